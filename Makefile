@@ -1,0 +1,39 @@
+# Thin wrapper around the CMake presets, so that a fresh Debian machine needs
+# only `make run` or `make test`.
+
+.PHONY: all run test bench fuzz install deps clean
+
+PREFIX ?= /usr/local
+PLAY_DIR := build/release/play
+
+all: release
+
+deps:
+	@./tools/install-deps
+
+release: deps
+	cmake --preset release
+	cmake --build --preset release -j 2
+
+# Plays in a folder of the build tree that holds the example puzzle as
+# somtest.txt, so pressing Enter at the prompt solves it.
+run: release
+	@mkdir -p $(PLAY_DIR)
+	@test -e $(PLAY_DIR)/somtest.txt || cp examples/somtest.txt $(PLAY_DIR)/somtest.txt
+	cd $(PLAY_DIR) && ../lettercross
+
+test: deps
+	cmake --preset test
+	cmake --build --preset test -j 2
+	ctest --preset test
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j 2
+	./build/bench/lettercross_bench
+
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
+clean:
+	rm -rf build
