@@ -1,0 +1,34 @@
+// The order in which the pruned search gives letters their digits, and which
+// relations it can test after each letter.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "puzzle/puzzle_grid.hpp"
+#include "solver/relation.hpp"
+
+namespace lettercross {
+
+// A relation tested on its low digits - modulo 10, 100 or 1000, the columns
+// from the units up - or, with modulus 0, on the whole numbers.
+struct ColumnCheck {
+  Relation relation;
+  int modulus;
+};
+
+struct CheckPlan {
+  // The letters in the order they get their digits.
+  std::array<int, kLetterCount> order{};
+  // checks[0]: the checks that involve no letter at all; checks[t + 1]: those
+  // whose last letter is order[t]. For each relation only the strongest check
+  // that becomes possible at a step is kept.
+  std::array<std::vector<ColumnCheck>, kLetterCount + 1> checks;
+};
+
+// Orders the letters so that the columns of low digits fill early, because
+// every column tested cuts the remaining branches to about a tenth.
+CheckPlan plan_checks(const PuzzleGrid& grid,
+                      const std::array<Relation, 6>& relations);
+
+}  // namespace lettercross
