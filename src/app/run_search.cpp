@@ -1,0 +1,77 @@
+#include "app/run_search.hpp"
+
+#include "console/number_format.hpp"
+#include "console/program_end.hpp"
+#include "results/reports.hpp"
+#include "results/result_screens.hpp"
+#include "solver/search.hpp"
+
+namespace lettercross {
+namespace {
+
+// The loop value every letter after C holds when the D loop has run out.
+constexpr int kRunOutValue = 10;
+
+class SearchSession : public SearchEvents {
+ public:
+  SearchSession(Screen& screen, Keyboard& keyboard, Clock& clock, const PuzzleLines& lines,
+                const std::string& file_name, float start_time)
+      : screen_(screen),
+        keyboard_(keyboard),
+        clock_(clock),
+        lines_(lines),
+        file_name_(file_name),
+        start_time_(start_time) {}
+
+  void d_loop_done(int a, int b, int c) override {
+    for (const int value : {a, b, c}) write_number(screen_, value);
+    for (int letter = 3; letter < kLetterCount; ++letter) write_number(screen_, kRunOutValue);
+    screen_.write_line_end();
+    progress_count_ = (progress_count_ + 1) % 10;
+    if (progress_count_ == 0) write_summary_line();
+  }
+
+  void solution_found(const DigitTable& digits) override {
+    const float elapsed = write_solution_report(file_name_, lines_, digits, start_time_, clock_);
+    show_result_screens(screen_, keyboard_, lines_, file_name_, digits, elapsed);
+  }
+
+ private:
+  void write_summary_line() {
+    screen_.write_text("elaborated file name: ");
+    screen_.write_text(file_name_);
+    screen_.write_text(" time: ");
+    write_number(screen_, whole_part(elapsed_seconds(clock_.seconds_since_midnight(), start_time_)));
+    screen_.write_text(" sec ");
+    // A figure the line has always ended with; it was never given a value.
+    write_number(screen_, 0);
+    screen_.write_line_end();
+  }
+
+  Screen& screen_;
+  Keyboard& keyboard_;
+  Clock& clock_;
+  const PuzzleLines& lines_;
+  const std::string& file_name_;
+  float start_time_;
+  // Counts progress lines modulo 10, on across solutions.
+  int progress_count_ = 0;
+};
+
+}  // namespace
+
+void run_search(Screen& screen, Keyboard& keyboard, Clock& clock, const PuzzleGrid& grid,
+                const PuzzleLines& lines, const std::string& file_name, float start_time) {
+  SearchSession session(screen, keyboard, clock, lines, file_name, start_time);
+  search_assignments(grid, session);
+  screen.write_text("SORRY NO SOLUTION FOUND");
+  screen.write_line_end();
+  screen.write_line_end();
+  write_no_solution_report(file_name, start_time, clock);
+  screen.write_text("Hit key to abort program");
+  screen.write_line_end();
+  keyboard.wait_key();
+  throw ProgramEnd{0};
+}
+
+}  // namespace lettercross

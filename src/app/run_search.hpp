@@ -1,0 +1,19 @@
+// The search as the user lives it: progress lines while it runs, a report
+// and the result dialogue at each solution, the end-of-search message.
+#pragma once
+
+#include <string>
+
+#include "console/clock.hpp"
+#include "console/keyboard.hpp"
+#include "console/screen.hpp"
+#include "puzzle/puzzle_grid.hpp"
+
+namespace lettercross {
+
+// Never returns: every way out ends the program.
+[[noreturn]] void run_search(Screen& screen, Keyboard& keyboard, Clock& clock,
+                             const PuzzleGrid& grid, const PuzzleLines& lines,
+                             const std::string& file_name, float start_time);
+
+}  // namespace lettercross

@@ -1,0 +1,49 @@
+#include "console/file_errors.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "console/program_end.hpp"
+
+namespace lettercross {
+namespace {
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool is_folder(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+int io_failure_code(int error) {
+  switch (error) {
+    case ENOSPC: case EDQUOT: case EFBIG: return kDiskFull;
+    case EACCES: case EPERM: case EISDIR: case ETXTBSY: case EBADF: return kAccessDenied;
+    case EROFS: return kWriteProtected;
+    case EMFILE: case ENFILE: return kTooManyFiles;
+    case ENXIO: case ENODEV: case ENOMEDIUM: return kDriveNotReady;
+    case EIO: return kMediaError;
+    default: return kDeviceFailure;
+  }
+}
+
+int open_failure_code(int error, const std::string& path) {
+  switch (error) {
+    case ENOENT: return is_folder(folder_of(path)) ? kFileNotFound : kPathNotFound;
+    case ENOTDIR: case ELOOP: return kPathNotFound;
+    case ENAMETOOLONG: return kBadFileName;
+    default: return io_failure_code(error);
+  }
+}
+
+void fail_file(int code, int location) { throw FileFailure{code, location}; }
+
+}  // namespace lettercross

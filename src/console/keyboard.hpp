@@ -1,0 +1,34 @@
+// The keyboard's type-ahead buffer: keys typed while the program is busy
+// wait here in order and are handed out one at a time.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "console/terminal.hpp"
+
+namespace lettercross {
+
+class Keyboard {
+ public:
+  explicit Keyboard(Terminal& terminal);
+
+  // The next waiting key, or "" when none is waiting. A break request is
+  // acted on when a key is found; a closed input ends the program, since no
+  // key can ever come.
+  std::string poll_key();
+  // Repeats poll_key until a key comes.
+  std::string wait_key();
+  // The line input's read: waits for a key, acting on a break at once.
+  std::string read_line_key();
+
+ private:
+  void take_waiting_input(int timeout_ms);
+
+  Terminal& terminal_;
+  std::deque<std::string> buffer_;
+  int pushed_back_ = kNoByte;
+  bool input_ended_ = false;
+};
+
+}  // namespace lettercross

@@ -1,0 +1,115 @@
+#include "console/posix_terminal.hpp"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/escape_sequences.hpp"
+#include "console/terminal_mode.hpp"
+
+namespace lettercross {
+namespace {
+
+// Large screen updates are sent before they pile up without end.
+constexpr std::size_t kFlushThreshold = 64 * 1024;
+
+void write_all(const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t written = ::write(STDOUT_FILENO, data.data() + done, data.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    // A terminal that has gone away takes nothing more; the program still
+    // ends in its orderly way.
+    if (written <= 0) return;
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace
+
+PosixTerminal::PosixTerminal() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows_ = size.ws_row;
+    columns_ = size.ws_col;
+  }
+  install_signal_handlers();
+  enter_raw_mode();
+  show_cursor(false);
+}
+
+PosixTerminal::~PosixTerminal() {
+  flush();
+  restore_terminal_mode();
+}
+
+void PosixTerminal::recover_after_resume() {
+  if (!take_resumed_flag()) return;
+  cursor_row_ = 0;
+  pending_ += cursor_visible_ ? kShowCursorSequence : kHideCursorSequence;
+}
+
+void PosixTerminal::move_to(int row, int column) {
+  recover_after_resume();
+  if (row == cursor_row_ && column == cursor_column_) return;
+  pending_ += cursor_address_sequence(row, column);
+  cursor_row_ = row;
+  cursor_column_ = column;
+}
+
+void PosixTerminal::put(int row, int column, std::string_view text) {
+  move_to(row, column);
+  // Text from a puzzle file or a typed name may hold control bytes; sent as
+  // they are, they would move the cursor or start escape sequences.
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    pending_ += (byte < 0x20 || byte == 0x7f) ? '?' : c;
+  }
+  cursor_column_ += static_cast<int>(text.size());
+  // After the last column terminals differ on where the cursor is.
+  if (cursor_column_ > columns_) cursor_row_ = 0;
+  if (pending_.size() >= kFlushThreshold) flush();
+}
+
+void PosixTerminal::scroll_up() {
+  move_to(rows_, 1);
+  pending_ += kScrollAtBottomSequence;
+}
+
+void PosixTerminal::clear() {
+  recover_after_resume();
+  pending_ += kClearScreenSequence;
+  cursor_row_ = 1;
+  cursor_column_ = 1;
+}
+
+void PosixTerminal::place_cursor(int row, int column) { move_to(row, column); }
+
+void PosixTerminal::show_cursor(bool visible) {
+  recover_after_resume();
+  cursor_visible_ = visible;
+  pending_ += visible ? kShowCursorSequence : kHideCursorSequence;
+}
+
+void PosixTerminal::flush() {
+  recover_after_resume();
+  if (pending_.empty()) return;
+  write_all(pending_);
+  pending_.clear();
+}
+
+int PosixTerminal::read_byte(int timeout_ms) {
+  if (timeout_ms > 0) flush();
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = ::poll(&input, 1, timeout_ms);
+  if (ready <= 0) return kNoByte;  // timed out, or a signal woke us
+  unsigned char byte = 0;
+  const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+  if (got == 1) return byte;
+  if (got < 0 && (errno == EINTR || errno == EAGAIN)) return kNoByte;
+  return kEndOfInput;
+}
+
+}  // namespace lettercross

@@ -1,0 +1,44 @@
+// The real terminal: standard output takes the escape sequences, standard
+// input gives the key bytes. Output is gathered and sent in one write when
+// the program is about to wait, so each screen update arrives whole.
+#pragma once
+
+#include <string>
+
+#include "console/terminal.hpp"
+
+namespace lettercross {
+
+class PosixTerminal : public Terminal {
+ public:
+  // Enters raw input mode and installs the signal handlers.
+  PosixTerminal();
+  // Sends what is left and restores the terminal's mode.
+  ~PosixTerminal() override;
+  PosixTerminal(const PosixTerminal&) = delete;
+  PosixTerminal& operator=(const PosixTerminal&) = delete;
+
+  int rows() const override { return rows_; }
+  int columns() const override { return columns_; }
+  void put(int row, int column, std::string_view text) override;
+  void scroll_up() override;
+  void clear() override;
+  void place_cursor(int row, int column) override;
+  void show_cursor(bool visible) override;
+  void flush() override;
+  int read_byte(int timeout_ms) override;
+
+ private:
+  void move_to(int row, int column);
+  void recover_after_resume();
+
+  int rows_ = 25;
+  int columns_ = 80;
+  std::string pending_;
+  // Where the terminal's own cursor stands; 0 when not known.
+  int cursor_row_ = 0;
+  int cursor_column_ = 0;
+  bool cursor_visible_ = false;
+};
+
+}  // namespace lettercross

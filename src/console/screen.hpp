@@ -1,0 +1,58 @@
+// The screen model: the cursor, and every rule of writing - the fit check,
+// wrapping at the right edge, the scroll deferred on the bottom row, print
+// zones and line ends. It keeps the cursor itself and tells the terminal only
+// what to draw, so every screen can be checked on an in-memory terminal.
+#pragma once
+
+#include <string_view>
+
+#include "console/terminal.hpp"
+#include "console/text_sink.hpp"
+
+namespace lettercross {
+
+class Screen : public TextSink {
+ public:
+  explicit Screen(Terminal& terminal);
+
+  // Acts on a pending break first; moves to a fresh row before a text that
+  // would not fit on the rest of this one but fits on a whole row.
+  void write_text(std::string_view text) override;
+  // Always moves down a row, even from column 1.
+  void write_line_end() override;
+  // Writes at the cursor with no fit check and no break check: the prompt and
+  // echo of the line input, and the fatal error report.
+  void write_raw(std::string_view text);
+  // Takes back the character before the cursor (the line input's Backspace).
+  void erase_previous();
+
+  void next_print_zone();
+  void clear_screen();
+  void set_cursor(int row, int column);
+
+  // The visible text cursor follows the model's cursor while it is shown.
+  void show_cursor(bool visible);
+  // Sends the gathered output; before waiting for a key and at the end.
+  void flush();
+  // At the end of the program: leaves the terminal's cursor at the start of
+  // a fresh row, so nothing written later covers what the program showed.
+  void leave();
+
+  int row() const { return row_; }
+  int column() const { return column_; }
+  int width() const { return terminal_.columns(); }
+  int height() const { return terminal_.rows(); }
+
+ private:
+  void put_chars(std::string_view text);
+  void make_pending_scroll();
+
+  Terminal& terminal_;
+  int row_ = 1;
+  int column_ = 1;
+  // The last column of the bottom row has been written: the cursor belongs at
+  // the start of a row that appears only when the next character does.
+  bool scroll_pending_ = false;
+};
+
+}  // namespace lettercross

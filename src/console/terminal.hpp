@@ -1,0 +1,37 @@
+// The one seam between the program and a real terminal. The screen model
+// decides what goes where; a Terminal only draws it and hands over bytes.
+#pragma once
+
+#include <string_view>
+
+namespace lettercross {
+
+constexpr int kNoByte = -1;      // nothing waiting (yet)
+constexpr int kEndOfInput = -2;  // the input is closed: nothing will ever come
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+
+  virtual int rows() const = 0;
+  virtual int columns() const = 0;
+
+  // Draws text at row/column (both from 1); the text never runs past the
+  // last column, so no terminal's own wrapping rules come into play.
+  virtual void put(int row, int column, std::string_view text) = 0;
+  // Moves every row up by one; the bottom row becomes blank.
+  virtual void scroll_up() = 0;
+  // Blanks the whole screen.
+  virtual void clear() = 0;
+  // Where the visible text cursor stands, and whether it is shown.
+  virtual void place_cursor(int row, int column) = 0;
+  virtual void show_cursor(bool visible) = 0;
+  // Sends whatever has been gathered since the last flush.
+  virtual void flush() = 0;
+
+  // One input byte, waiting at most timeout_ms (0: do not wait); kNoByte
+  // when none came in time, kEndOfInput once the input is closed.
+  virtual int read_byte(int timeout_ms) = 0;
+};
+
+}  // namespace lettercross

@@ -1,0 +1,114 @@
+#include "console/terminal_mode.hpp"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "console/break_request.hpp"
+#include "console/escape_sequences.hpp"
+
+namespace lettercross {
+namespace {
+
+termios g_original{};
+termios g_raw{};
+volatile std::sig_atomic_t g_raw_active = 0;
+volatile std::sig_atomic_t g_resumed = 0;
+
+void write_sequence(const char* sequence) {
+  // Only async-signal-safe calls here: this runs inside signal handlers too.
+  const std::size_t length = std::strlen(sequence);
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t written = ::write(STDOUT_FILENO, sequence + done, length - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+void leave_raw_mode_now(int how) {
+  if (!g_raw_active) return;
+  write_sequence(kShowCursorSequence);
+  tcsetattr(STDIN_FILENO, how, &g_original);
+}
+
+void set_handler(int signal_number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a signal must wake a waiting poll()
+  sigaction(signal_number, &action, nullptr);
+}
+
+void on_interrupt(int) { request_break(); }
+
+void on_terminate(int signal_number) {
+  if (termination_signal() != 0) {
+    // Asked twice: the program is stuck somewhere that does not look at the
+    // request, so restore the terminal here and stop.
+    const int saved = errno;
+    leave_raw_mode_now(TCSANOW);
+    errno = saved;
+    _exit(128 + signal_number);
+  }
+  request_termination(signal_number);
+}
+
+void on_suspend(int) {
+  const int saved = errno;
+  leave_raw_mode_now(TCSADRAIN);
+  set_handler(SIGTSTP, SIG_DFL);
+  sigset_t suspend_only;
+  sigemptyset(&suspend_only);
+  sigaddset(&suspend_only, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &suspend_only, nullptr);
+  raise(SIGTSTP);  // stops here until the shell's fg
+  set_handler(SIGTSTP, on_suspend);
+  if (g_raw_active) {
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &g_raw);
+    write_sequence(kHideCursorSequence);
+  }
+  g_resumed = 1;
+  errno = saved;
+}
+
+}  // namespace
+
+void enter_raw_mode() {
+  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_original) != 0) return;
+  g_raw = g_original;
+  g_raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+  g_raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  g_raw.c_cflag |= CS8;
+  g_raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+  g_raw.c_cc[VMIN] = 0;
+  g_raw.c_cc[VTIME] = 0;
+  if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_raw) == 0) g_raw_active = 1;
+}
+
+void restore_terminal_mode() {
+  leave_raw_mode_now(TCSAFLUSH);
+  g_raw_active = 0;
+}
+
+void install_signal_handlers() {
+  set_handler(SIGINT, on_interrupt);
+  set_handler(SIGTERM, on_terminate);
+  set_handler(SIGHUP, on_terminate);
+  set_handler(SIGQUIT, on_terminate);
+  set_handler(SIGTSTP, on_suspend);
+  // A closed terminal or pipe must end in an orderly way, not by SIGPIPE.
+  set_handler(SIGPIPE, SIG_IGN);
+}
+
+bool take_resumed_flag() {
+  if (!g_resumed) return false;
+  g_resumed = 0;
+  return true;
+}
+
+}  // namespace lettercross

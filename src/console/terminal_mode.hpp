@@ -1,0 +1,21 @@
+// The terminal's input mode and the signals that must restore it. Raw input
+// is entered once; every way out - ordinary end, Ctrl+C, SIGTERM, SIGHUP -
+// and every Ctrl+Z puts the terminal back as it was.
+#pragma once
+
+namespace lettercross {
+
+// Keys without echo and without waiting for Enter; Ctrl+C and Ctrl+Z keep
+// their signals. Does nothing when standard input is not a terminal.
+void enter_raw_mode();
+// Back to the mode the program found, dropping keys typed but not read.
+void restore_terminal_mode();
+// Ctrl+C becomes a break request, SIGTERM/SIGHUP/SIGQUIT a termination
+// request (a second one ends at once), Ctrl+Z suspends with the terminal
+// restored.
+void install_signal_handlers();
+// True once after the program has been resumed from a suspension: the screen
+// may have been written over and the cursor moved.
+bool take_resumed_flag();
+
+}  // namespace lettercross

@@ -1,0 +1,28 @@
+// Reading the grid out of the laid-out lines: the lead letter of each number,
+// the six operators and the nine numbers as letter codes.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "console/screen.hpp"
+#include "puzzle/puzzle_grid.hpp"
+
+namespace lettercross {
+
+// The four characters of number 1 to 9 (shorter when its line is).
+std::string number_text(const PuzzleLines& lines, int number);
+
+// Writes the nine-line table of lead letters and flags each lead letter.
+LeadFlags extract_lead_letters(const PuzzleLines& lines, Screen& screen);
+
+OpCode op_code(char c);
+std::array<OpCode, 6> extract_operators(const PuzzleLines& lines);
+
+// "0" is the padding zero; A..K (no I) their letters. Anything else - and a
+// place past the end of a line, passed as '\0' - repeats the code returned
+// before, which `previous` carries from call to call.
+LetterCode letter_code(char c, LetterCode& previous);
+std::array<NumberCell, 9> extract_numbers(const PuzzleLines& lines);
+
+}  // namespace lettercross

@@ -1,0 +1,179 @@
+#include "puzzle/puzzle_reader.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "console/file_errors.hpp"
+#include "puzzle/puzzle_rejection.hpp"
+
+namespace lettercross {
+namespace {
+
+constexpr int kOpenLocation = 10;
+constexpr int kReadLocation = 11;
+constexpr int kPastEndLocation = 12;
+
+constexpr int kEnd = -1;
+constexpr int kEndOfFileMark = 0x1a;
+constexpr int kCarriageReturn = '\r';
+constexpr int kLineFeed = '\n';
+
+// The puzzle file, a byte at a time, read in blocks and closed when done.
+class PuzzleBytes {
+ public:
+  explicit PuzzleBytes(const std::string& file_name) {
+    fd_ = ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) fail_file(open_failure_code(errno, file_name), kOpenLocation);
+  }
+  ~PuzzleBytes() { ::close(fd_); }
+  PuzzleBytes(const PuzzleBytes&) = delete;
+  PuzzleBytes& operator=(const PuzzleBytes&) = delete;
+
+  int peek() {
+    if (position_ == length_) fill();
+    return position_ == length_ ? kEnd : static_cast<unsigned char>(buffer_[position_]);
+  }
+  void advance() {
+    ++position_;
+    ++consumed_;
+  }
+  std::size_t consumed() const { return consumed_; }
+
+ private:
+  void fill() {
+    position_ = 0;
+    length_ = 0;
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) fail_file(io_failure_code(errno), kReadLocation);
+      length_ = static_cast<std::size_t>(got);
+      return;
+    }
+  }
+
+  int fd_ = -1;
+  std::array<char, 4096> buffer_{};
+  std::size_t position_ = 0;
+  std::size_t length_ = 0;
+  std::size_t consumed_ = 0;
+};
+
+void check_read_limit(const PuzzleBytes& bytes, int line, const std::string& field) {
+  if (bytes.consumed() > kPuzzleReadLimit) {
+    throw PuzzleRejection{line, field, "is far too long for a puzzle line"};
+  }
+}
+
+// A carriage return ends a line, with the line feed right after it if any.
+void consume_line_end(PuzzleBytes& bytes) {
+  bytes.advance();
+  if (bytes.peek() == kLineFeed) bytes.advance();
+}
+
+std::string read_quoted_field(PuzzleBytes& bytes, int line) {
+  std::string field;
+  bytes.advance();  // the opening quote
+  for (int c = bytes.peek(); c != kEnd && c != '"'; c = bytes.peek()) {
+    field += static_cast<char>(c);
+    bytes.advance();
+    check_read_limit(bytes, line, field);
+  }
+  if (bytes.peek() == '"') bytes.advance();
+  for (int c = bytes.peek(); c == ' ' || c == '\t' || c == kLineFeed; c = bytes.peek()) {
+    bytes.advance();
+    check_read_limit(bytes, line, field);
+  }
+  if (bytes.peek() == ',') {
+    bytes.advance();
+  } else if (bytes.peek() == kCarriageReturn) {
+    consume_line_end(bytes);
+  }
+  return field;
+}
+
+std::string read_plain_field(PuzzleBytes& bytes, int line) {
+  std::string field;
+  for (int c = bytes.peek(); c != kEnd; c = bytes.peek()) {
+    if (c == ',') {
+      bytes.advance();
+      break;
+    }
+    if (c == kCarriageReturn) {
+      consume_line_end(bytes);
+      break;
+    }
+    if (c == kEndOfFileMark) break;  // left for the next field to meet
+    if (c != '\t' && c != kLineFeed) field += static_cast<char>(c);
+    bytes.advance();
+    check_read_limit(bytes, line, field);
+  }
+  return field;
+}
+
+std::string read_field(PuzzleBytes& bytes, int line) {
+  while (bytes.peek() == ' ') {
+    bytes.advance();
+    check_read_limit(bytes, line, "");
+  }
+  const int next = bytes.peek();
+  if (next == kEnd || next == kEndOfFileMark) fail_file(kReadPastEnd, kPastEndLocation);
+  return next == '"' ? read_quoted_field(bytes, line) : read_plain_field(bytes, line);
+}
+
+bool is_valid_puzzle_char(char c) {
+  switch (c) {
+    case 'A': case 'B': case 'C': case 'D': case 'E':
+    case 'F': case 'G': case 'H': case 'J': case 'K':
+    case '+': case '-': case 'x': case ':': case '=':
+    case '0': case ' ':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+PuzzleLines read_puzzle_lines(const std::string& file_name) {
+  // Wildcards name no single file; they are refused before any lookup.
+  if (file_name.empty() || file_name.find_first_of("*?") != std::string::npos) {
+    fail_file(kBadFileName, kOpenLocation);
+  }
+  PuzzleBytes bytes(file_name);
+  PuzzleLines lines;
+  for (int k = 0; k < 4; ++k) lines.line[k] = read_field(bytes, k + 1);
+  return lines;
+}
+
+void strip_spaces(PuzzleLines& lines) {
+  for (std::string& line : lines.line) {
+    std::string kept;
+    for (const char c : line) {
+      if (c != ' ') kept += c;
+    }
+    line = kept;
+  }
+}
+
+char normalize_char(char c, CharCheck& check) {
+  char folded = c;
+  if (c >= 'a' && c <= 'k') folded = static_cast<char>(c - 'a' + 'A');
+  if (c == 'X') folded = 'x';
+  if (!is_valid_puzzle_char(folded)) {
+    check.message = kInvalidCharacterMessage;
+    check.offending = std::string(1, folded);
+  }
+  return folded;
+}
+
+void normalize_lines(PuzzleLines& lines, CharCheck& check) {
+  for (std::string& line : lines.line) {
+    for (char& c : line) c = normalize_char(c, check);
+  }
+}
+
+}  // namespace lettercross

@@ -1,0 +1,113 @@
+#include "results/result_screens.hpp"
+
+#include "console/number_format.hpp"
+#include "console/program_end.hpp"
+#include "results/solution_text.hpp"
+
+namespace lettercross {
+namespace {
+
+enum class Next { kLetterQueries, kFullDisplay };
+
+Next run_menu(Screen& screen, Keyboard& keyboard, float elapsed) {
+  screen.clear_screen();
+  screen.write_text("Puzzle is solved in: ");
+  write_number(screen, whole_part(static_cast<double>(elapsed) / 60.0));
+  screen.write_text(" minutes");
+  screen.write_line_end();
+  screen.write_line_end();
+  screen.write_text("Type q to finish; type h for help");
+  screen.write_line_end();
+  for (;;) {
+    const std::string key = keyboard.poll_key();
+    if (key == "q") return Next::kFullDisplay;
+    if (key == "h") return Next::kLetterQueries;
+  }
+}
+
+// The letter a key asks for, or -1: a to k without i, lower case only.
+int queried_letter(const std::string& key) {
+  if (key.size() != 1) return -1;
+  for (int k = 0; k < kLetterCount; ++k) {
+    if (key[0] == kLetters[k] - 'A' + 'a') return k;
+  }
+  return -1;
+}
+
+void run_letter_queries(Screen& screen, Keyboard& keyboard, const DigitTable& digits) {
+  screen.write_text("Now you can ask the value for a specific letter");
+  screen.write_line_end();
+  screen.write_text("Type (small)letter a-k to get value; to finish type q");
+  screen.write_line_end();
+  for (;;) {
+    const std::string key = keyboard.wait_key();
+    if (key == "q") return;
+    if (const int letter = queried_letter(key); letter >= 0) {
+      screen.write_text(key + " = ");
+      write_number(screen, digits.digit[letter]);
+      screen.write_line_end();
+    }
+  }
+}
+
+void write_full_display(Screen& screen, const PuzzleLines& lines, const std::string& file_name,
+                        const DigitTable& digits, float elapsed) {
+  screen.write_line_end();
+  screen.write_text("This is the problem: ");
+  screen.write_text(file_name);
+  screen.write_line_end();
+  screen.write_text(lines.line[kRow1Line]);
+  screen.write_line_end();
+  write_operator_line(screen, lines.line[kOperatorLine], nullptr);
+  screen.write_text(lines.line[kRow2Line]);
+  screen.write_line_end();
+  screen.write_text(kUnderline);
+  screen.write_line_end();
+  screen.write_text(lines.line[kRow3Line]);
+  screen.write_line_end();
+  screen.write_line_end();
+
+  screen.write_text("And this is he solution");
+  screen.write_line_end();
+  screen.write_line_end();
+  screen.write_text(solved_line(lines.line[kRow1Line], digits));
+  screen.write_line_end();
+  write_operator_line(screen, lines.line[kOperatorLine], &digits);
+  screen.write_line_end();
+  screen.write_text(solved_line(lines.line[kRow2Line], digits));
+  screen.write_line_end();
+  screen.write_text(kUnderline);
+  screen.write_line_end();
+  screen.write_line_end();
+  screen.write_text(solved_line(lines.line[kRow3Line], digits));
+  screen.write_line_end();
+
+  screen.write_line_end();
+  screen.write_text("solved by Tembrisk");
+  screen.write_line_end();
+  screen.write_text(kLetterHeader);
+  screen.write_line_end();
+  write_digit_row(screen, digits);
+  screen.write_line_end();
+  screen.write_line_end();
+  screen.write_text("required time  ");
+  write_number(screen, whole_part(elapsed));
+  screen.write_text("  sec");
+  screen.write_line_end();
+  screen.write_line_end();
+  screen.write_text("HIT s KEY TO STOP  c IS CONTINUE");
+  screen.write_line_end();
+}
+
+}  // namespace
+
+void show_result_screens(Screen& screen, Keyboard& keyboard, const PuzzleLines& lines,
+                         const std::string& file_name, const DigitTable& digits, float elapsed) {
+  if (run_menu(screen, keyboard, elapsed) == Next::kLetterQueries) {
+    run_letter_queries(screen, keyboard, digits);
+  }
+  write_full_display(screen, lines, file_name, digits, elapsed);
+  if (keyboard.wait_key() != "c") throw ProgramEnd{0};
+}
+
+}  // namespace lettercross

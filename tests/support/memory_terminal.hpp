@@ -1,0 +1,50 @@
+// A terminal in memory for tests: a character grid, a cursor and a queue of
+// key bytes. When the queue runs dry the input counts as closed, so a test
+// whose key script ends early finishes instead of hanging.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/terminal.hpp"
+
+namespace lettercross {
+
+class MemoryTerminal : public Terminal {
+ public:
+  explicit MemoryTerminal(int rows = 25, int columns = 80);
+
+  int rows() const override { return rows_; }
+  int columns() const override { return columns_; }
+  void put(int row, int column, std::string_view text) override;
+  void scroll_up() override;
+  void clear() override;
+  void place_cursor(int row, int column) override;
+  void show_cursor(bool visible) override { cursor_visible_ = visible; }
+  void flush() override {}
+  int read_byte(int timeout_ms) override;
+
+  // Queues keys as the bytes a terminal would send.
+  void type(const std::string& bytes);
+  // Row 1 to rows(), trailing spaces removed.
+  std::string row_text(int row) const;
+  // The whole screen, one line per row, trailing empty rows removed.
+  std::string screen_text() const;
+  int scroll_count() const { return scroll_count_; }
+  bool cursor_visible() const { return cursor_visible_; }
+  int cursor_row() const { return cursor_row_; }
+  int cursor_column() const { return cursor_column_; }
+
+ private:
+  int rows_;
+  int columns_;
+  std::vector<std::string> grid_;
+  std::deque<unsigned char> keys_;
+  int scroll_count_ = 0;
+  bool cursor_visible_ = true;
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+};
+
+}  // namespace lettercross
