@@ -1,0 +1,71 @@
+#include "puzzle/puzzle_file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "puzzle/example_puzzle.hpp"
+#include "puzzle/puzzle_reader.hpp"
+#include "puzzle/row_layout.hpp"
+#include "support/memory_terminal.hpp"
+#include "support/temp_folder.hpp"
+
+namespace lettercross {
+namespace {
+
+const char* const kExampleRewritten =
+    " HEAx  BG=DHJE\r\n"
+    "  +    x    -    \r\n"
+    " JCE-  JF= CJB\r\n"
+    "BECA+BKHK=HKFF\r\n";
+
+TEST(RewrittenContent, ZerosBecomeSpacesAndOperatorsSpreadOut) {
+  EXPECT_EQ(rewritten_content(example_laid_out_lines()), kExampleRewritten);
+
+  PuzzleLines unusual{{"000A+000B=000C", "", "000A+000B=000C", "000A+000B=000C"}};
+  EXPECT_EQ(rewritten_content(unusual).substr(0, 18), "   A+   B=   C\r\n\r\n");
+  unusual.line[1] = "+0x-:";  // written in full, a 0 as a space
+  EXPECT_EQ(rewritten_content(unusual).substr(16, 27), "  +         x    -    :    ");
+}
+
+TEST(RewritePuzzleFile, ReplacesTheContentAndReadsBackToTheSameLines) {
+  TempFolder folder;
+  const std::string path =
+      folder.write("p.txt", "hea x bg = dhje\r\n+ x -\r\nJCE-JF=CJB\r\nBECA+BKHK=HKFF\r\nold report\r\n");
+  ::chmod(path.c_str(), 0640);
+  rewrite_puzzle_file(path, example_laid_out_lines());
+  EXPECT_EQ(read_file(path), kExampleRewritten);
+
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  // Nothing of the temporary file stays behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  PuzzleLines again = read_puzzle_lines(path);
+  strip_spaces(again);
+  CharCheck check;
+  normalize_lines(again, check);
+  MemoryTerminal terminal;
+  Screen screen(terminal);
+  lay_out_rows(again, screen);
+  EXPECT_EQ(again.line, example_laid_out_lines().line);
+  EXPECT_TRUE(check.message.empty());
+}
+
+TEST(RewritePuzzleFile, ALinkStaysALinkToTheRewrittenFile) {
+  TempFolder folder;
+  const std::string target = folder.write("target.txt", "old");
+  const std::string link = folder.file("link.txt");
+  ASSERT_EQ(::symlink("target.txt", link.c_str()), 0);
+  rewrite_puzzle_file(link, example_laid_out_lines());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(read_file(target), kExampleRewritten);
+}
+
+}  // namespace
+}  // namespace lettercross
