@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "console/break_request.hpp"
+
 namespace lettercross {
 
 MemoryTerminal::MemoryTerminal(int rows, int columns)
@@ -30,12 +32,26 @@ void MemoryTerminal::place_cursor(int row, int column) {
   cursor_column_ = column;
 }
 
-int MemoryTerminal::read_byte(int) {
+namespace {
+constexpr int kBreakMark = -100;
+}  // namespace
+
+int MemoryTerminal::read_byte(int timeout_ms) {
   if (keys_.empty()) return kEndOfInput;
   const int byte = keys_.front();
+  if (byte == kBreakMark) {
+    // The user presses Ctrl+C while the program waits, not while it is
+    // still taking in the keys typed before.
+    if (timeout_ms == 0) return kNoByte;
+    keys_.pop_front();
+    request_break();
+    return kNoByte;
+  }
   keys_.pop_front();
   return byte;
 }
+
+void MemoryTerminal::press_break() { keys_.push_back(kBreakMark); }
 
 void MemoryTerminal::type(const std::string& bytes) {
   for (const char c : bytes) keys_.push_back(static_cast<unsigned char>(c));

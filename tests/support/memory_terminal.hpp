@@ -27,6 +27,8 @@ class MemoryTerminal : public Terminal {
 
   // Queues keys as the bytes a terminal would send.
   void type(const std::string& bytes);
+  // Queues a Ctrl+C, pressed once the program waits for the keys after it.
+  void press_break();
   // Row 1 to rows(), trailing spaces removed.
   std::string row_text(int row) const;
   // The whole screen, one line per row, trailing empty rows removed.
@@ -40,7 +42,7 @@ class MemoryTerminal : public Terminal {
   int rows_;
   int columns_;
   std::vector<std::string> grid_;
-  std::deque<unsigned char> keys_;
+  std::deque<int> keys_;
   int scroll_count_ = 0;
   bool cursor_visible_ = true;
   int cursor_row_ = 1;
