@@ -32,6 +32,15 @@ bench: deps
 	cmake --build --preset bench -j 2
 	./build/bench/lettercross_bench
 
+# Runs every fuzzer for FUZZ_SECONDS on its seed corpus, after replaying the
+# inputs that once found a fault.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@./tools/install-deps fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j 2
+	./tools/run-fuzzers build/fuzz $(FUZZ_SECONDS)
+
 install: release
 	cmake --install build/release --prefix $(PREFIX)
 
