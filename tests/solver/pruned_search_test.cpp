@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "solver/equation_check.hpp"
 #include "solver/exact_search.hpp"
 #include "solver/puzzle_generator.hpp"
 #include "solver/recording_events.hpp"
@@ -16,9 +17,23 @@ namespace {
 using testing::generate_puzzle;
 using testing::RecordingEvents;
 
+// An assignment the loops would test, and accept with a check that has no
+// earlier result to depend on.
+bool is_solution(const PuzzleGrid& grid, const Assignment& digits) {
+  Assignment sorted = digits;
+  std::sort(sorted.begin(), sorted.end());
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (sorted[letter] != letter) return false;
+    if (digits[letter] < grid.lead.flag[letter]) return false;
+  }
+  ScratchResult scratch;
+  return check_equations(grid, to_digit_table(digits), scratch);
+}
+
 // Cheap enough for many puzzles: a pruning test that rejects a true column
-// loses the assignment the puzzle was made from.
-TEST(PrunedSearchTest, FindsTheAssignmentEachPuzzleWasMadeFrom) {
+// loses the assignment the puzzle was made from, and one that lets through
+// too much, or ignores a lead letter, yields a false solution.
+TEST(PrunedSearchTest, FindsOnlySolutionsAndTheOneEachPuzzleWasMadeFrom) {
   std::mt19937 rng(20240611);
   for (int i = 0; i < 300; ++i) {
     const testing::GeneratedPuzzle puzzle = generate_puzzle(rng);
@@ -27,6 +42,9 @@ TEST(PrunedSearchTest, FindsTheAssignmentEachPuzzleWasMadeFrom) {
     EXPECT_NE(std::find(solutions.begin(), solutions.end(), puzzle.digits),
               solutions.end())
         << "puzzle " << i;
+    for (const Assignment& digits : solutions) {
+      EXPECT_TRUE(is_solution(puzzle.grid, digits)) << "puzzle " << i;
+    }
     EXPECT_TRUE(std::is_sorted(solutions.begin(), solutions.end()));
   }
 }
