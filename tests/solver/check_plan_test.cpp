@@ -54,7 +54,9 @@ void expect_complete_plan(const PuzzleGrid& grid) {
   }
 }
 
-TEST(CheckPlanTest, ExampleGrid) { expect_complete_plan(testing::example_grid()); }
+TEST(CheckPlanTest, ExampleGrid) {
+  expect_complete_plan(testing::example_grid());
+}
 
 TEST(CheckPlanTest, GeneratedGrids) {
   std::mt19937 rng(3);

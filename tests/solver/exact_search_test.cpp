@@ -30,8 +30,9 @@ TEST(ExactSearchTest, FindsTheExampleSolutionInItsPlace) {
   search_exact(testing::example_grid(), events);
 
   const Assignment solution = {5, 1, 7, 3, 0, 9, 6, 2, 8, 4};
-  EXPECT_EQ(events.solutions(),
-            std::vector<SearchEvent>{SearchEvent::found(to_digit_table(solution))});
+  EXPECT_EQ(
+      events.solutions(),
+      std::vector<SearchEvent>{SearchEvent::found(to_digit_table(solution))});
   expect_solution_before_progress(events, solution);
   // A is free, B and C lead: 10 x 9 x 9 progress events plus the solution.
   EXPECT_EQ(events.events.size(), 811u);
@@ -49,8 +50,8 @@ TEST(ExactSearchTest, CarriesTheScratchResultFromCheckToCheck) {
                events);
 
   const Assignment first = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
-  EXPECT_EQ(events.solutions(),
-            std::vector<SearchEvent>{SearchEvent::found(to_digit_table(first))});
+  EXPECT_EQ(events.solutions(), std::vector<SearchEvent>{
+                                    SearchEvent::found(to_digit_table(first))});
   expect_solution_before_progress(events, first);
 }
 

@@ -25,8 +25,8 @@ struct SearchEvent {
   }
 
   friend bool operator==(const SearchEvent& x, const SearchEvent& y) {
-    return x.solution == y.solution && x.a == y.a && x.b == y.b &&
-           x.c == y.c && x.digits.digit == y.digits.digit;
+    return x.solution == y.solution && x.a == y.a && x.b == y.b && x.c == y.c &&
+           x.digits.digit == y.digits.digit;
   }
   friend std::ostream& operator<<(std::ostream& out, const SearchEvent& e) {
     if (!e.solution) return out << "d_loop_done(" << e.a << e.b << e.c << ")";

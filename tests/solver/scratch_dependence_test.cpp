@@ -17,7 +17,8 @@ struct DependenceCase {
   bool can_matter;
 };
 
-class ScratchDependenceTest : public ::testing::TestWithParam<DependenceCase> {};
+class ScratchDependenceTest : public ::testing::TestWithParam<DependenceCase> {
+};
 
 TEST_P(ScratchDependenceTest, OnlyEquationsThatMayProduceNoValueCount) {
   const DependenceCase& c = GetParam();
@@ -38,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A divisor with letters starts with a lead letter: never 0.
         DependenceCase{"DivisorWithLetters", "00CG+ADBK=ADJJ", "+:+",
                        "000Hx000K=000H", "00FD+ADBK=ABEB", false},
-        DependenceCase{"DivisorWithoutLetters", "000A+000B=000C", "x+:",
-                       "000B:0000=000C", "000B:000B=000A", true}),
+        DependenceCase{"DivisorWithoutLetters", "000A+000B=000C",
+                       "x+:", "000B:0000=000C", "000B:000B=000A", true}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Should a grid arrive with a divisor whose only letter may take 0, that

@@ -47,15 +47,14 @@ TEST_P(ProgressTest, OneEventForEveryTripleOfTheOuterLoops) {
 
 INSTANTIATE_TEST_SUITE_P(
     LeadLetters, ProgressTest,
-    ::testing::Values(
-        ProgressCase{"None", "000D+0000=000E", "0000+0000=0000", 1000,
-                     SearchEvent::progress(0, 0, 0)},
-        ProgressCase{"A", "000A+0000=000D", "0000+0000=0000", 900,
-                     SearchEvent::progress(1, 0, 0)},
-        ProgressCase{"AB", "000A+0000=000B", "0000+0000=0000", 810,
-                     SearchEvent::progress(1, 1, 0)},
-        ProgressCase{"ABC", "000A+000B=000C", "000D+0000=000E", 729,
-                     SearchEvent::progress(1, 1, 1)}),
+    ::testing::Values(ProgressCase{"None", "000D+0000=000E", "0000+0000=0000",
+                                   1000, SearchEvent::progress(0, 0, 0)},
+                      ProgressCase{"A", "000A+0000=000D", "0000+0000=0000", 900,
+                                   SearchEvent::progress(1, 0, 0)},
+                      ProgressCase{"AB", "000A+0000=000B", "0000+0000=0000",
+                                   810, SearchEvent::progress(1, 1, 0)},
+                      ProgressCase{"ABC", "000A+000B=000C", "000D+0000=000E",
+                                   729, SearchEvent::progress(1, 1, 1)}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Two solutions: A2 B6 C3 D5 E0 F4 G8 H7 J9 K1 and A5 B3 C6 D2 E0 F7 G8 H4 J9
@@ -111,8 +110,8 @@ TEST(SearchTest, GridWithoutOperatorIsSearchedWithTheCarriedResult) {
                                     "000A-000A=0000"),
                      events);
   const Assignment first = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9};
-  EXPECT_EQ(events.solutions(),
-            std::vector<SearchEvent>{SearchEvent::found(to_digit_table(first))});
+  EXPECT_EQ(events.solutions(), std::vector<SearchEvent>{
+                                    SearchEvent::found(to_digit_table(first))});
 }
 
 }  // namespace
