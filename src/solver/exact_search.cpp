@@ -46,7 +46,8 @@ class ExactWalk {
   ExactWalk(const PuzzleGrid& grid, SearchEvents& events)
       : grid_(grid), events_(events), weights_(letter_weights(grid)) {
     for (int letter = 0; letter < kLetterCount; ++letter) {
-      range_[letter] = kAllDigits & ~((1u << start_digit(grid.lead, letter)) - 1);
+      range_[letter] =
+          kAllDigits & ~((1u << start_digit(grid.lead, letter)) - 1);
     }
   }
 
