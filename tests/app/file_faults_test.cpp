@@ -105,8 +105,8 @@ TEST_F(FileFaults, AFullDiskDuringTheRewriteLeavesThePuzzleWhole) {
                 while (filler.write(block.data(), block.size())) {
                 }
               }
-              const std::string verdict = expect_ending(run_on(path), 1, "Error 61 at pgm-ctr: 21");
-              if (!verdict.empty()) return verdict;
+              const std::string ending = expect_ending(run_on(path), 1, "Error 61 at pgm-ctr: 21");
+              if (!ending.empty()) return ending;
               if (read_file(path) != puzzle) return std::string("the puzzle file changed");
               std::size_t entries = 0;
               for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk)) ++entries;
