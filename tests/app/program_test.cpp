@@ -175,6 +175,43 @@ TEST_F(ProgramTest, BreakAtThePromptEndsAtOnce) {
   EXPECT_EQ(terminal.screen_text(), std::string(kIntroduction) + "filename with extention (.txt)? abc\n");
 }
 
+// A clock that asks the program to stop at its second reading - the first
+// summary line - as Ctrl+C or a termination signal during the search would.
+class InterruptingClock : public Clock {
+ public:
+  explicit InterruptingClock(int signal_number) : signal_number_(signal_number) {}
+  float seconds_since_midnight() override {
+    if (++readings_ == 2) {
+      if (signal_number_ == 0) {
+        request_break();
+      } else {
+        request_termination(signal_number_);
+      }
+    }
+    return 0.0f;
+  }
+
+ private:
+  int signal_number_;
+  int readings_ = 0;
+};
+
+TEST_F(ProgramTest, StopRequestsDuringTheSearchEndAtTheNextScreenWrite) {
+  for (const int signal_number : {0, 15, 1}) {
+    MemoryTerminal fresh;
+    InterruptingClock interrupting(signal_number);
+    const std::string path = folder.write("p.txt", kExamplePuzzle);
+    fresh.type(path + "\r");
+    EXPECT_EQ(run_program(fresh, interrupting), signal_number == 0 ? 0 : 128 + signal_number);
+    // The tenth progress line, then the summary line cut off before its time.
+    EXPECT_EQ(fresh.row_text(23), " 0  2  1  10  10  10  10  10  10  10") << signal_number;
+    EXPECT_EQ(fresh.row_text(24), "elaborated file name: " + path + " time:") << signal_number;
+    EXPECT_EQ(read_file(path), kExampleRewritten) << "no report was written";
+    clear_break_request();
+    clear_termination_request();
+  }
+}
+
 TEST_F(ProgramTest, PromptFieldRulesChooseTheFile) {
   // Leading spaces go, a comma ends the name; Enter alone would mean somtest.txt.
   const std::string path = folder.write("p.txt", kExamplePuzzle);
