@@ -76,4 +76,9 @@ std::string Keyboard::read_line_key() {
   }
 }
 
+void Keyboard::drop_if_next(const std::string& key) {
+  take_waiting_input(0);
+  if (!buffer_.empty() && buffer_.front() == key) buffer_.pop_front();
+}
+
 }  // namespace lettercross

@@ -21,6 +21,9 @@ class Keyboard {
   std::string wait_key();
   // The line input's read: waits for a key, acting on a break at once.
   std::string read_line_key();
+  // Drops `key` when it is the next key already waiting: a key script that
+  // ends its lines with CR LF gives one Enter, not Enter and a stray key.
+  void drop_if_next(const std::string& key);
 
  private:
   void take_waiting_input(int timeout_ms);

@@ -27,7 +27,10 @@ std::string read_field_line(Screen& screen, Keyboard& keyboard, std::string_view
     screen.show_cursor(true);
     screen.flush();
     const std::string key = keyboard.read_line_key();
-    if (is_enter(key)) break;
+    if (is_enter(key)) {
+      if (key == "\r") keyboard.drop_if_next("\n");
+      break;
+    }
     if (is_erase(key)) {
       if (!line.empty()) {
         line.pop_back();

@@ -75,6 +75,15 @@ TEST(LineInput, EditingKeys) {
   }
 }
 
+TEST(LineInput, CrLfIsOneEnter) {
+  MemoryTerminal terminal;
+  Screen screen(terminal);
+  Keyboard keyboard(terminal);
+  terminal.type("a.txt\r\nq");
+  EXPECT_EQ(read_field_line(screen, keyboard, "name"), "a.txt");
+  EXPECT_EQ(keyboard.wait_key(), "q");
+}
+
 TEST(LineInput, TakesAtMost255CharactersAndWrapsTheEcho) {
   MemoryTerminal terminal;
   Screen screen(terminal);
