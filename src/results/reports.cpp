@@ -9,6 +9,14 @@ namespace {
 constexpr int kSolutionLocation = 30;
 constexpr int kNoSolutionLocation = 40;
 
+// Both blocks open with a title between empty lines.
+void write_block_title(TextSink& sink, const char* title) {
+  sink.write_line_end();
+  sink.write_text(title);
+  sink.write_line_end();
+  sink.write_line_end();
+}
+
 float elapsed_since(float start_time, Clock& clock) {
   return static_cast<float>(elapsed_seconds(clock.seconds_since_midnight(), start_time));
 }
@@ -29,10 +37,7 @@ float write_solution_report(const std::string& file_name, const PuzzleLines& lin
                             const DigitTable& digits, float start_time, Clock& clock) {
   const float elapsed = elapsed_since(start_time, clock);
   AppendFile file(file_name, kSolutionLocation);
-  file.write_line_end();
-  file.write_text("This is the solution");
-  file.write_line_end();
-  file.write_line_end();
+  write_block_title(file, "This is the solution");
   file.write_text(solved_line(lines.line[kRow1Line], digits));
   file.write_line_end();
   write_operator_line(file, lines.line[kOperatorLine], &digits);
@@ -61,10 +66,7 @@ float write_solution_report(const std::string& file_name, const PuzzleLines& lin
 void write_no_solution_report(const std::string& file_name, float start_time, Clock& clock) {
   const float elapsed = elapsed_since(start_time, clock);
   AppendFile file(file_name, kNoSolutionLocation);
-  file.write_line_end();
-  file.write_text("SORRY NO SOLUTION FOUND");
-  file.write_line_end();
-  file.write_line_end();
+  write_block_title(file, "SORRY NO SOLUTION FOUND");
   write_file_name_line(file, file_name);
   write_time_line(file, elapsed);
   file.close();

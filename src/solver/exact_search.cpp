@@ -2,26 +2,11 @@
 
 #include "solver/assignment.hpp"
 #include "solver/equation_check.hpp"
+#include "solver/letter_weights.hpp"
 #include "solver/outer_loops.hpp"
 
 namespace lettercross {
 namespace {
-
-// What one unit of a letter adds to each of N1..N9: the sum of its place
-// values in that number (a letter may stand in a number twice).
-using LetterWeights = std::array<NumberValues, kLetterCount>;
-
-LetterWeights letter_weights(const PuzzleGrid& grid) {
-  LetterWeights weights{};
-  for (int n = 0; n < 9; ++n) {
-    float place = 1000.0f;
-    for (LetterCode code : grid.number[n].code) {
-      if (code < kLetterCount) weights[code][n] += place;
-      place /= 10.0f;
-    }
-  }
-  return weights;
-}
 
 constexpr unsigned kAllDigits = (1u << 10) - 1;
 
@@ -44,7 +29,7 @@ constexpr auto kLowestDigit = lowest_digit_table();
 class ExactWalk {
  public:
   ExactWalk(const PuzzleGrid& grid, SearchEvents& events)
-      : grid_(grid), events_(events), weights_(letter_weights(grid)) {
+      : grid_(grid), events_(events), weights_(letter_weights<float>(grid)) {
     for (int letter = 0; letter < kLetterCount; ++letter) {
       range_[letter] =
           kAllDigits & ~((1u << start_digit(grid.lead, letter)) - 1);
@@ -93,7 +78,7 @@ class ExactWalk {
 
   const PuzzleGrid& grid_;
   SearchEvents& events_;
-  const LetterWeights weights_;
+  const LetterWeights<float> weights_;
   // The digits of each letter's loop, one bit per digit.
   std::array<unsigned, kLetterCount> range_{};
   Assignment digits_{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "solver/check_plan.hpp"
+#include "solver/letter_weights.hpp"
 #include "solver/outer_loops.hpp"
 #include "solver/relation.hpp"
 
@@ -10,21 +11,6 @@ namespace lettercross {
 namespace {
 
 using Values = std::array<int, 9>;
-
-// What one unit of a letter adds to each of N1..N9.
-using LetterWeights = std::array<Values, kLetterCount>;
-
-LetterWeights letter_weights(const PuzzleGrid& grid) {
-  LetterWeights weights{};
-  for (int n = 0; n < 9; ++n) {
-    int place = 1000;
-    for (LetterCode code : grid.number[n].code) {
-      if (code < kLetterCount) weights[code][n] += place;
-      place /= 10;
-    }
-  }
-  return weights;
-}
 
 // The values hold the digits of the letters given so far and 0 for the rest.
 // The letters of the columns tested are all given; a letter given in a higher
@@ -60,7 +46,7 @@ class PrunedWalk {
   explicit PrunedWalk(const PuzzleGrid& grid)
       : lead_(grid.lead),
         plan_(plan_checks(grid, grid_relations(grid))),
-        weights_(letter_weights(grid)) {}
+        weights_(letter_weights<int>(grid)) {}
 
   std::vector<Assignment> run() {
     const Values none{};
@@ -88,7 +74,7 @@ class PrunedWalk {
 
   const LeadFlags lead_;
   const CheckPlan plan_;
-  const LetterWeights weights_;
+  const LetterWeights<int> weights_;
   Assignment digits_{};
   std::vector<Assignment> found_;
 };
