@@ -9,7 +9,7 @@
 
 namespace lettercross {
 
-class PosixTerminal : public Terminal {
+class PosixTerminal final : public Terminal {
  public:
   // Enters raw input mode and installs the signal handlers.
   PosixTerminal();
