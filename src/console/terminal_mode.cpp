@@ -87,7 +87,8 @@ void enter_raw_mode() {
   g_raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
   g_raw.c_cc[VMIN] = 0;
   g_raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_raw) == 0) g_raw_active = 1;
+  // TCSANOW keeps keys typed before the start: they wait like any type-ahead.
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &g_raw) == 0) g_raw_active = 1;
 }
 
 void restore_terminal_mode() {
