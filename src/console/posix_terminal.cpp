@@ -35,6 +35,7 @@ PosixTerminal::PosixTerminal() {
     rows_ = size.ws_row;
     columns_ = size.ws_col;
   }
+  shown_.assign(static_cast<std::size_t>(rows_), std::string(static_cast<std::size_t>(columns_), ' '));
   install_signal_handlers();
   enter_raw_mode();
   show_cursor(false);
@@ -47,8 +48,24 @@ PosixTerminal::~PosixTerminal() {
 
 void PosixTerminal::recover_after_resume() {
   if (!take_resumed_flag()) return;
-  cursor_row_ = 0;
+  repaint();
   pending_ += cursor_visible_ ? kShowCursorSequence : kHideCursorSequence;
+}
+
+void PosixTerminal::repaint() {
+  const int row_before = cursor_row_;
+  const int column_before = cursor_column_;
+  pending_ += kClearScreenSequence;
+  for (int row = 1; row <= rows_; ++row) {
+    const std::string& text = shown_[static_cast<std::size_t>(row - 1)];
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos) continue;
+    pending_ += cursor_address_sequence(row, 1);
+    pending_.append(text, 0, end + 1);
+  }
+  // The cursor goes back where it stood, where the line input expects it.
+  cursor_row_ = 0;
+  if (row_before != 0) move_to(row_before, column_before);
 }
 
 void PosixTerminal::move_to(int row, int column) {
@@ -63,9 +80,13 @@ void PosixTerminal::put(int row, int column, std::string_view text) {
   move_to(row, column);
   // Text from a puzzle file or a typed name may hold control bytes; sent as
   // they are, they would move the cursor or start escape sequences.
+  std::string& shown_row = shown_[static_cast<std::size_t>(row - 1)];
+  std::size_t place = static_cast<std::size_t>(column - 1);
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    pending_ += (byte < 0x20 || byte == 0x7f) ? '?' : c;
+    const char drawn = (byte < 0x20 || byte == 0x7f) ? '?' : c;
+    pending_ += drawn;
+    if (place < shown_row.size()) shown_row[place++] = drawn;
   }
   cursor_column_ += static_cast<int>(text.size());
   // After the last column terminals differ on where the cursor is.
@@ -76,6 +97,8 @@ void PosixTerminal::put(int row, int column, std::string_view text) {
 void PosixTerminal::scroll_up() {
   move_to(rows_, 1);
   pending_ += kScrollAtBottomSequence;
+  shown_.erase(shown_.begin());
+  shown_.emplace_back(static_cast<std::size_t>(columns_), ' ');
 }
 
 void PosixTerminal::clear() {
@@ -83,6 +106,7 @@ void PosixTerminal::clear() {
   pending_ += kClearScreenSequence;
   cursor_row_ = 1;
   cursor_column_ = 1;
+  for (std::string& row : shown_) row.assign(row.size(), ' ');
 }
 
 void PosixTerminal::place_cursor(int row, int column) { move_to(row, column); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "console/terminal.hpp"
 
@@ -31,10 +32,14 @@ class PosixTerminal final : public Terminal {
  private:
   void move_to(int row, int column);
   void recover_after_resume();
+  void repaint();
 
   int rows_ = 25;
   int columns_ = 80;
   std::string pending_;
+  // What the screen shows, so it can be drawn again after a suspension,
+  // during which the shell has written over it.
+  std::vector<std::string> shown_;
   // Where the terminal's own cursor stands; 0 when not known.
   int cursor_row_ = 0;
   int cursor_column_ = 0;
