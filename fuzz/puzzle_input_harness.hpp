@@ -90,17 +90,19 @@ inline void check_laid_out_rows(const PuzzleLines& lines) {
   }
 }
 
-// The rewrite turns every "0" into a space, which reading removes again: so
-// a "0" survives only as padding on the left of a number that has some other
-// character, where the layout puts it back. For a puzzle of valid characters
-// and no other zeros the rewritten file must read back to the same lines.
+// The rewrite turns every "0" into a space, which reading removes again. In
+// a row that loses nothing: a number's "0" characters on its left are the
+// padding the layout puts back, and a number of zeros only is a number 0.
+// Lost, as the rewrite is meant to be, are a "0" after another character of
+// a number and a "0" in the operator line. A puzzle of valid characters and
+// no such zeros must read back from its rewritten file to the same lines.
 inline bool zeros_survive_rewrite(const PuzzleLines& lines) {
   if (lines.line[kOperatorLine].find('0') != std::string::npos) return false;
   for (const int index : kRowLines) {
     for (const std::size_t start : kNumberStarts) {
       const std::string number = lines.line[index].substr(start, 4);
       const std::size_t first = number.find_first_not_of('0');
-      if (first == std::string::npos || number.find('0', first) != std::string::npos) return false;
+      if (first != std::string::npos && number.find('0', first) != std::string::npos) return false;
     }
   }
   return true;
@@ -158,6 +160,12 @@ inline void check_puzzle_input(std::string_view bytes) {
     Screen screen(terminal);
     prepared = prepare(path, screen);
     if (!prepared) return;
+    if (size.columns >= static_cast<int>(kLaidOutRowLength)) {
+      for (int k = 0; k < 3; ++k) {
+        expect_property(terminal.row_text(k + 1) == prepared->lines.line[kRowLines[k]],
+                        "each laid-out row is shown on a row of its own");
+      }
+    }
     check_laid_out_rows(prepared->lines);
     check_grid(prepared->lines, screen);
   }
