@@ -40,7 +40,8 @@ inline std::string without_trailing_spaces(std::string text) {
 
 inline void check_first_field(std::string_view line) {
   const std::string field = first_field(line);
-  expect_property(line.find(field) != std::string_view::npos, "the first field is part of the line");
+  expect_property(line.find(field) != std::string_view::npos,
+                  "the first field is part of the line");
   const std::size_t start = line.find_first_not_of(" \t\n");
   if (start != std::string_view::npos && line[start] == '"') {
     expect_property(field.find('"') == std::string::npos, "a quoted field ends at the next quote");

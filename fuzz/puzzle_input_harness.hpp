@@ -53,10 +53,11 @@ struct Prepared {
 };
 
 // Reading, space removal, folding and layout, up to the point where the
-// driver rewrites the file; nothing when the file is refused. An existing,
-// readable file can only run out of fields, and a refusal names one of the
-// four lines.
-inline std::optional<Prepared> prepare(const std::string& path, Screen& screen) {
+// driver rewrites the file; nothing when the file is refused, and then
+// `refusal` says why. An existing, readable file can only run out of fields,
+// and a refusal names one of the four lines.
+inline std::optional<Prepared> prepare(const std::string& path, Screen& screen,
+                                       std::string* refusal = nullptr) {
   Prepared prepared;
   try {
     prepared.lines = read_puzzle_lines(path);
@@ -67,10 +68,15 @@ inline std::optional<Prepared> prepare(const std::string& path, Screen& screen) 
     expect_property(failure.code == kReadPastEnd,
                     "reading an existing file fails only past its end, not with code " +
                         std::to_string(failure.code));
+    if (refusal != nullptr) *refusal = "fewer than four fields";
     return std::nullopt;
   } catch (const PuzzleRejection& rejection) {
     expect_property(rejection.line >= 1 && rejection.line <= 4 && !rejection.problem.empty(),
                     "a refusal names one of the four lines and what is wrong with it");
+    if (refusal != nullptr) {
+      *refusal = "line " + std::to_string(rejection.line) + " [" + rejection.text.substr(0, 40) +
+                 "] " + rejection.problem;
+    }
     return std::nullopt;
   }
   return prepared;
@@ -79,7 +85,8 @@ inline std::optional<Prepared> prepare(const std::string& path, Screen& screen) 
 inline void check_laid_out_rows(const PuzzleLines& lines) {
   for (const int index : kRowLines) {
     const std::string& row = lines.line[index];
-    expect_property(row.size() == kLaidOutRowLength, "a laid-out row has 14 columns: [" + row + "]");
+    expect_property(row.size() == kLaidOutRowLength,
+                    "a laid-out row has 14 columns: [" + row + "]");
     expect_property(is_operator_char(row[4]) && row[9] == '=',
                     "a laid-out row has its operator in column 5 and = in 10: [" + row + "]");
     for (std::size_t column = 0; column < row.size(); ++column) {
@@ -90,12 +97,12 @@ inline void check_laid_out_rows(const PuzzleLines& lines) {
   }
 }
 
-// The rewrite turns every "0" into a space, which reading removes again. In
-// a row that loses nothing: a number's "0" characters on its left are the
-// padding the layout puts back, and a number of zeros only is a number 0.
-// Lost, as the rewrite is meant to be, are a "0" after another character of
-// a number and a "0" in the operator line. A puzzle of valid characters and
-// no such zeros must read back from its rewritten file to the same lines.
+// The rewrite turns every "0" into a space, which reading removes again.
+// The "0" characters on the left of a number are padding that the layout puts
+// back, and a number of zeros only is still the number 0; but a "0" after
+// another character of a number, or in the operator line, is meant to be
+// lost. A puzzle of valid characters without such zeros must read back from
+// its rewritten file to the same lines.
 inline bool zeros_survive_rewrite(const PuzzleLines& lines) {
   if (lines.line[kOperatorLine].find('0') != std::string::npos) return false;
   for (const int index : kRowLines) {
@@ -113,8 +120,10 @@ inline void check_rewrite_reads_back(const Prepared& prepared) {
   const std::string path = folder().write(kPuzzleName, rewritten_content(prepared.lines));
   MemoryTerminal terminal;
   Screen screen(terminal);
-  const std::optional<Prepared> again = prepare(path, screen);
-  expect_property(again.has_value(), "the rewritten file of an accepted puzzle is accepted again");
+  std::string refusal;
+  const std::optional<Prepared> again = prepare(path, screen, &refusal);
+  expect_property(again.has_value(), "the rewritten file of an accepted puzzle is accepted again; "
+                                     "it was refused: " + refusal);
   expect_property(again->lines.line == prepared.lines.line,
                   "the rewritten file reads back to the same laid-out lines");
   expect_property(again->check.message.empty(), "the rewritten file passes the character check");

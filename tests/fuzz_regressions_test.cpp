@@ -29,7 +29,9 @@ const std::map<std::string, Harness> kHarnesses = {
 
 std::vector<fs::path> sorted_entries(const fs::path& folder) {
   std::vector<fs::path> entries;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) entries.push_back(entry.path());
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    entries.push_back(entry.path());
+  }
   std::sort(entries.begin(), entries.end());
   return entries;
 }
