@@ -79,12 +79,14 @@ void PosixTerminal::move_to(int row, int column) {
 void PosixTerminal::put(int row, int column, std::string_view text) {
   move_to(row, column);
   // Text from a puzzle file or a typed name may hold control bytes; sent as
-  // they are, they would move the cursor or start escape sequences.
+  // they are, they would move the cursor or start escape sequences. Bytes
+  // above 127 would be read as UTF-8, several bytes to one column, and the
+  // cursor the program keeps (one column a byte) would drift from the real one.
   std::string& shown_row = shown_[static_cast<std::size_t>(row - 1)];
   std::size_t place = static_cast<std::size_t>(column - 1);
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const char drawn = (byte < 0x20 || byte == 0x7f) ? '?' : c;
+    const char drawn = (byte < 0x20 || byte >= 0x7f) ? '?' : c;
     pending_ += drawn;
     if (place < shown_row.size()) shown_row[place++] = drawn;
   }

@@ -11,6 +11,8 @@
 
 #include "console/append_file.hpp"
 #include "console/file_errors.hpp"
+#include "puzzle/puzzle_reader.hpp"
+#include "puzzle/puzzle_rejection.hpp"
 
 namespace lettercross {
 namespace {
@@ -117,7 +119,14 @@ std::string rewritten_content(const PuzzleLines& lines) {
   return content;
 }
 
+void check_rewrite_fits(const PuzzleLines& lines) {
+  if (rewritten_content(lines).size() > kPuzzleReadLimit) {
+    throw PuzzleRejection{kOperatorLine + 1, lines.line[kOperatorLine], "is far too long for a puzzle line"};
+  }
+}
+
 void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines) {
+  check_rewrite_fits(lines);
   const std::string content = rewritten_content(lines);
   const std::string target = resolved_path(file_name);
   check_writable(target);

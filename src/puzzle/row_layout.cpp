@@ -15,10 +15,6 @@ std::string padded_number(const std::string& number) {
   return std::string(kNumberWidth - number.size(), '0') + number;
 }
 
-bool is_number(const std::string& text) {
-  return !text.empty() && text.size() <= kNumberWidth;
-}
-
 }  // namespace
 
 std::optional<std::string> lay_out_row(const std::string& line) {
@@ -35,10 +31,9 @@ std::optional<std::string> lay_out_row(const std::string& line) {
     if (found == 2) return std::nullopt;
     operators[found++] = c;
   }
+  // A number may be empty: a number of zeros only, which the rewritten file
+  // holds as spaces, reads back that way and is the number 0 again.
   if (found != 2 || operators[1] != '=') return std::nullopt;
-  for (const std::string& number : numbers) {
-    if (!is_number(number)) return std::nullopt;
-  }
   return padded_number(numbers[0]) + operators[0] + padded_number(numbers[1]) + '=' +
          padded_number(numbers[2]);
 }

@@ -13,8 +13,8 @@ namespace lettercross {
 constexpr std::size_t kLaidOutRowLength = 14;
 
 // The 14-column form of a row that reads number, operator, number, "=",
-// number (each number 1 to 4 characters, none of them an operator
-// character); nothing for any other row.
+// number (each number at most 4 characters, none of them an operator
+// character; an empty one is all padding); nothing for any other row.
 std::optional<std::string> lay_out_row(const std::string& line);
 
 // Lays out rows 1, 2 and 3 in place, writing each to the screen as soon as it

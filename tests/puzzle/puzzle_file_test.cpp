@@ -8,6 +8,7 @@
 
 #include "puzzle/example_puzzle.hpp"
 #include "puzzle/puzzle_reader.hpp"
+#include "puzzle/puzzle_rejection.hpp"
 #include "puzzle/row_layout.hpp"
 #include "support/memory_terminal.hpp"
 #include "support/temp_folder.hpp"
@@ -55,6 +56,21 @@ TEST(RewritePuzzleFile, ReplacesTheContentAndReadsBackToTheSameLines) {
   lay_out_rows(again, screen);
   EXPECT_EQ(again.line, example_laid_out_lines().line);
   EXPECT_TRUE(check.message.empty());
+}
+
+TEST(RewritePuzzleFile, RefusesToWriteAFileTooLargeToBeReadAgain) {
+  TempFolder folder;
+  const std::string before = "kept as it is";
+  const std::string path = folder.write("p.txt", before);
+  PuzzleLines lines = example_laid_out_lines();
+  lines.line[kOperatorLine] = std::string(kPuzzleReadLimit / 5, '-');
+  try {
+    rewrite_puzzle_file(path, lines);
+    ADD_FAILURE() << "rewritten";
+  } catch (const PuzzleRejection& rejection) {
+    EXPECT_EQ(rejection.line, 2);
+  }
+  EXPECT_EQ(read_file(path), before);
 }
 
 TEST(RewritePuzzleFile, ALinkStaysALinkToTheRewrittenFile) {

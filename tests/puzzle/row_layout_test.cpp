@@ -25,6 +25,10 @@ TEST(LayOutRow, FourteenColumnForm) {
            Case{"A0B:C=D", "0A0B:000C=000D"},      // a typed 0 is kept as a character
            Case{"A1+B=C", "00A1+000B=000C"},       // invalid characters are laid out like letters
            Case{"A=B=C", "000A=000B=000C"},
+           Case{"0000+A=A", "0000+000A=000A"},
+           Case{"+A=A", "0000+000A=000A"},         // the same row, read back from the rewritten file
+           Case{"A+=B", "000A+0000=000B"},
+           Case{"A+B=", "000A+000B=0000"},
        }) {
     EXPECT_EQ(lay_out_row(c.row), std::optional<std::string>(c.laid_out)) << c.row;
   }
@@ -32,7 +36,7 @@ TEST(LayOutRow, FourteenColumnForm) {
 
 TEST(LayOutRow, RowsWithNoLayout) {
   for (const std::string row : {"", "ABC", "AB+CD", "AB+CD+EF", "ABCDE+A=B", "A+BCDEF=G", "A+B=CDEFG",
-                                "+A=B", "A+=B", "A+B=", "A+B=C=D", "A+B+C=D", "==="}) {
+                                "A+B=C=D", "A+B+C=D", "===", "A=B+C"}) {
     EXPECT_EQ(lay_out_row(row), std::nullopt) << row;
   }
 }
