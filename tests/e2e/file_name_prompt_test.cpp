@@ -1,0 +1,182 @@
+// The start of every run: the introduction, the file-name prompt with its
+// line editing and default name, and the fatal error reports for puzzle
+// files that cannot be read. Each case ends in an error report, which makes
+// the whole screen fixed and comparable.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "e2e/terminal_session.hpp"
+
+namespace lettercross::e2e {
+namespace {
+
+const std::vector<std::string> kIntroduction = {
+    "This progran solves letter puzzles.",
+    "The solution is not visible directly.",
+    "If the computer has solved the puzzle you can ask for a specific letter.",
+    "",
+};
+
+// The location after "pgm-ctr:" names the failing statement; it is no part
+// of what a user acts on, so only its form is checked.
+std::string mask_location(std::string screen) {
+  const std::string marker = "pgm-ctr: ";
+  const std::size_t at = screen.find(marker);
+  if (at == std::string::npos) return screen;
+  const std::size_t digits = at + marker.size();
+  const std::size_t end = screen.find_first_not_of("0123456789", digits);
+  if (end > digits && end != std::string::npos && screen[end] == '\n') screen.replace(digits, end - digits, "#");
+  return screen;
+}
+
+// The prompt row as the screen shows it after `typed`, trailing spaces
+// being invisible.
+std::string prompt_row(const std::string& typed) {
+  std::string row = "filename with extention (.txt)? " + typed;
+  while (row.back() == ' ') row.pop_back();
+  return row;
+}
+
+std::vector<std::string> rows_until_error(const std::string& prompt_row, const std::string& name,
+                                          int code) {
+  std::vector<std::string> rows = kIntroduction;
+  rows.push_back(prompt_row);
+  rows.push_back("elaborated file name: " + name);
+  rows.push_back("");  // the report's own line end, although the cursor is in column 1
+  rows.push_back("Error " + std::to_string(code) + " at pgm-ctr: #");
+  rows.push_back("$");  // the shell's prompt, on the next row
+  return rows;
+}
+
+const std::string kThreeLines =
+    "HEA x BG = DHJE\r\n"
+    "+   x   -\r\n"
+    "JCE - JF = CJB\r\n";
+
+struct NameEntry {
+  const char* label;
+  // Keys as typed, in turns: text typed as it is, or a key name in <>.
+  std::vector<std::string> keys;
+  // The typed line as the prompt row finally shows it, after the editing.
+  std::string shown;
+  // The file name the program takes from it.
+  std::string name;
+  // A file named as the program would wrongly take the line; it holds only
+  // three lines, so opening it would end in code 62 instead of 53.
+  std::string decoy = {};
+};
+
+std::ostream& operator<<(std::ostream& out, const NameEntry& entry) { return out << entry.label; }
+
+class FileNamePrompt : public ::testing::TestWithParam<NameEntry> {};
+
+// No puzzle file exists in the folder, so every name ends in code 53 right
+// after the program has echoed the name it took.
+TEST_P(FileNamePrompt, EchoesTheNameItTookAndReportsTheMissingFile) {
+  const NameEntry& entry = GetParam();
+  TempFolder folder;
+  if (!entry.decoy.empty()) write_file(folder.file(entry.decoy), kThreeLines);
+  ProgramTerminal terminal(folder.path());
+  terminal.start_at_prompt();
+  ASSERT_EQ(terminal.screen(), whole_screen([] {
+              std::vector<std::string> rows = kIntroduction;
+              rows.push_back("filename with extention (.txt)?");
+              return rows;
+            }()));
+  ASSERT_TRUE(terminal.cursor_visible()) << "the cursor shows while a name is typed";
+
+  for (const std::string& key : entry.keys) {
+    if (key.size() > 2 && key.front() == '<' && key.back() == '>') {
+      terminal.press(key.substr(1, key.size() - 2));
+      // A lone Esc is told from the start of a key sequence by a pause; the
+      // erased row is awaited before anything else is typed.
+      if (key == "<Escape>") terminal.wait_for_row(5, prompt_row(""));
+    } else {
+      terminal.type(key);
+    }
+  }
+  terminal.wait_for_row(5, prompt_row(entry.shown));
+  terminal.press("Enter");
+
+  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_EQ(mask_location(terminal.screen()),
+            whole_screen(rows_until_error(prompt_row(entry.shown), entry.name, 53)));
+  EXPECT_TRUE(terminal.terminal_settings_restored())
+      << "before: " << terminal.settings_before() << "after:  " << terminal.settings_after();
+  EXPECT_TRUE(terminal.cursor_visible());
+  EXPECT_FALSE(file_exists(folder.file(entry.name))) << "reading a missing file creates nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNamePrompt,
+    ::testing::Values(
+        NameEntry{"EnterAloneMeansTheExample", {}, "", "somtest.txt"},
+        NameEntry{"TypedName", {"nosuch.txt"}, "nosuch.txt", "nosuch.txt"},
+        // Spaces before the name go, spaces after it stay part of it.
+        NameEntry{"SpacesAroundTheName", {"  spaced.txt  "}, "  spaced.txt", "spaced.txt  ",
+                  "spaced.txt"},
+        NameEntry{"CommaEndsTheName", {"first.txt,second.txt"}, "first.txt,second.txt",
+                  "first.txt", "first.txt,second.txt"},
+        NameEntry{"QuotesKeepTheComma", {"\"a,b.txt\""}, "\"a,b.txt\"", "a,b.txt", "\"a"},
+        // Esc drops everything typed, Backspace the last character.
+        NameEntry{"EditedName",
+                  {"wrong.txt", "<Escape>", "abx", "<BSpace>", "c.txt"},
+                  "abc.txt",
+                  "abc.txt"}),
+    [](const ::testing::TestParamInfo<NameEntry>& param_info) { return std::string(param_info.param.label); });
+
+struct UnreadablePuzzle {
+  const char* label;
+  std::string typed;     // the name typed at the prompt
+  std::string file;      // a file made in the folder first, if any
+  std::string content;   // its bytes
+  int code;              // the code of the error report
+};
+
+std::ostream& operator<<(std::ostream& out, const UnreadablePuzzle& puzzle) { return out << puzzle.label; }
+
+class UnreadablePuzzleFile : public ::testing::TestWithParam<UnreadablePuzzle> {};
+
+TEST_P(UnreadablePuzzleFile, EndsWithTheErrorReportAndLeavesTheFileAlone) {
+  const UnreadablePuzzle& puzzle = GetParam();
+  TempFolder folder;
+  if (!puzzle.file.empty()) write_file(folder.file(puzzle.file), puzzle.content);
+  ProgramTerminal terminal(folder.path());
+  terminal.start_at_prompt();
+  terminal.type(puzzle.typed);
+  terminal.press("Enter");
+
+  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  std::vector<std::string> rows =
+      rows_until_error(prompt_row(puzzle.typed), puzzle.typed, puzzle.code);
+  EXPECT_EQ(mask_location(terminal.screen()), whole_screen(rows));
+  EXPECT_TRUE(terminal.terminal_settings_restored());
+  if (!puzzle.file.empty()) {
+    EXPECT_EQ(read_file(folder.file(puzzle.file)), puzzle.content) << "a puzzle that was not read is not rewritten";
+  }
+}
+
+const std::string kSolvablePuzzle =
+    "HEA x BG = DHJE\r\n"
+    "+   x   -\r\n"
+    "JCE - JF = CJB\r\n"
+    "BECA + BKHK = HKFF\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadablePuzzleFile,
+    ::testing::Values(
+        UnreadablePuzzle{"MissingFolder", "nofolder/puzzle.txt", "", "", 76},
+        UnreadablePuzzle{"Wildcard", "*.txt", "somtest.txt", kSolvablePuzzle, 64},
+        UnreadablePuzzle{"QuestionMark", "somtest.tx?", "somtest.txt", kSolvablePuzzle, 64},
+        // A file with a last line end still has only three lines.
+        UnreadablePuzzle{"ThreeLines", "three.txt", "three.txt", kThreeLines, 62},
+        // Line feeds alone end no line, so the whole file is one line.
+        UnreadablePuzzle{"LineFeedsOnly", "unix.txt", "unix.txt",
+                         "HEA x BG = DHJE\n+   x   -\nJCE - JF = CJB\nBECA + BKHK = HKFF\n", 62}),
+    [](const ::testing::TestParamInfo<UnreadablePuzzle>& param_info) {
+      return std::string(param_info.param.label);
+    });
+
+}  // namespace
+}  // namespace lettercross::e2e

@@ -1,0 +1,328 @@
+#include "e2e/terminal_session.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace lettercross::e2e {
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{20};
+
+// Records the terminal settings around the program and its exit status.
+// SIGINT is caught (not ignored, so the program gets it as usual) so that a
+// Ctrl+C meant for the program does not end the script before it has
+// written the records. The status file appears last, in one step.
+constexpr const char* kStartScript = R"(ctl=$(dirname "$0")
+trap ':' INT
+stty -g > "$ctl/tty.before"
+echo $$ > "$ctl/script.pid"
+"$@"
+status=$?
+stty -g > "$ctl/tty.after"
+echo "$status" > "$ctl/status.new"
+mv "$ctl/status.new" "$ctl/status"
+)";
+
+// No status line, so the pane is the whole 80x25 window; history enough to
+// keep every line of a whole search.
+constexpr const char* kTmuxConfig =
+    "set -g status off\n"
+    "set -g history-limit 50000\n"
+    "set -g default-size 80x25\n";
+
+std::string unique_socket_name() {
+  static std::atomic<int> counter{0};
+  return "lettercross-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A wait that cannot succeed ends the test: what follows would only add
+// confusing failures. The exception unwinds through the terminal's
+// destructor, which stops the tmux server and the program in it.
+[[noreturn]] void give_up(const std::string& message) {
+  ADD_FAILURE() << message;
+  throw std::runtime_error("gave up waiting (see the failure above)");
+}
+
+std::string trim_trailing_empty_rows(std::string screen) {
+  while (!screen.empty() && screen.back() == '\n') screen.pop_back();
+  return screen;
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                        "/lettercross-e2e-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  path_ = name.data();
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+bool file_exists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+std::string example_puzzle() { return read_file(std::string(LETTERCROSS_EXAMPLES) + "/somtest.txt"); }
+
+bool try_command(const std::vector<std::string>& argv, std::string* output) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::dup2(pipe_ends[1], STDOUT_FILENO);
+    ::dup2(pipe_ends[1], STDERR_FILENO);
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
+    // A test run from inside a tmux session must still get its own server.
+    ::unsetenv("TMUX");
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+  }
+  ::close(pipe_ends[1]);
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(pipe_ends[0], buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(pipe_ends[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (output != nullptr) *output = text;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string run_command(const std::vector<std::string>& argv) {
+  std::string output;
+  if (!try_command(argv, &output)) {
+    std::string line;
+    for (const std::string& arg : argv) line += arg + " ";
+    give_up("command failed: " + line + "\n" + output);
+  }
+  return output;
+}
+
+std::string join_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+std::string whole_screen(std::vector<std::string> rows) {
+  rows.resize(kRows);
+  for (std::string& row : rows) {
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+  }
+  return join_lines(rows);
+}
+
+ProgramTerminal::ProgramTerminal(const std::string& work_folder)
+    : socket_(unique_socket_name()), work_folder_(work_folder) {
+  write_file(control_.file("run.sh"), kStartScript);
+  write_file(control_.file("tmux.conf"), kTmuxConfig);
+  // A plain interactive shell with a fixed prompt, no start files and no
+  // history file; job control is on, so Ctrl+Z and fg work as for a user.
+  run_command({"tmux", "-L", socket_, "-f", control_.file("tmux.conf"), "new-session", "-d", "-x",
+               std::to_string(kColumns), "-y", std::to_string(kRows), "-c", work_folder_,
+               "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"});
+  const std::string size = run_command(tmux_command({"display-message", "-p", "#{pane_width}x#{pane_height}"}));
+  if (size != "80x25\n") {
+    ADD_FAILURE() << "the pane is " << size << ", not 80x25";
+  }
+  wait_until([](const std::string& screen) { return screen.rfind("$", 0) == 0; }, "the shell prompt");
+}
+
+ProgramTerminal::~ProgramTerminal() { try_command(tmux_command({"kill-server"})); }
+
+std::vector<std::string> ProgramTerminal::tmux_command(std::vector<std::string> arguments) const {
+  arguments.insert(arguments.begin(), {"tmux", "-L", socket_});
+  return arguments;
+}
+
+void ProgramTerminal::start(const std::vector<std::string>& command) {
+  std::string line = "sh " + control_.file("run.sh");
+  if (command.empty()) {
+    line += std::string(" ") + LETTERCROSS_BINARY;
+  } else {
+    for (const std::string& part : command) line += " " + part;
+  }
+  type(line);
+  press("Enter");
+}
+
+void ProgramTerminal::start_at_prompt(const std::vector<std::string>& command) {
+  start(command);
+  // Keys typed before the program has taken over the terminal may be
+  // discarded with the shell's input, so nothing is typed until it asks.
+  wait_for("filename with extention (.txt)?");
+}
+
+void ProgramTerminal::type(const std::string& text) {
+  run_command(tmux_command({"send-keys", "-t", "0", "-l", text}));
+}
+
+void ProgramTerminal::press(const std::string& key) { run_command(tmux_command({"send-keys", "-t", "0", key})); }
+
+std::string ProgramTerminal::capture(bool with_history) {
+  // Trailing spaces are dropped, as they are invisible: a screen is compared
+  // as the user sees it. Files are compared byte for byte elsewhere.
+  std::vector<std::string> arguments = {"capture-pane", "-p", "-t", "0"};
+  if (with_history) arguments.insert(arguments.end(), {"-S", "-"});
+  return run_command(tmux_command(arguments));
+}
+
+std::vector<std::string> ProgramTerminal::rows() {
+  std::vector<std::string> lines = split_lines(capture(false));
+  lines.resize(kRows);
+  return lines;
+}
+
+std::string ProgramTerminal::screen() {
+  last_screen_ = join_lines(rows());
+  return last_screen_;
+}
+
+std::vector<std::string> ProgramTerminal::history() {
+  std::vector<std::string> lines = split_lines(capture(true));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+void ProgramTerminal::wait_until(const std::function<bool(const std::string&)>& ready,
+                                 const std::string& what) {
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  for (;;) {
+    if (ready(screen())) return;
+    if (std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  give_up("waited " + std::to_string(kWaitLimit.count()) + " s for " + what +
+          "; the screen shows:\n" + trim_trailing_empty_rows(last_screen_));
+}
+
+void ProgramTerminal::wait_for(const std::string& text) {
+  wait_until([&text](const std::string& screen) { return screen.find(text) != std::string::npos; },
+             "\"" + text + "\"");
+}
+
+void ProgramTerminal::wait_for_row(int row, const std::string& text) {
+  wait_until(
+      [&](const std::string& screen) {
+        const std::vector<std::string> lines = split_lines(screen);
+        return static_cast<int>(lines.size()) >= row && lines[row - 1] == text;
+      },
+      "row " + std::to_string(row) + " to read \"" + text + "\"");
+}
+
+int ProgramTerminal::wait_for_exit() {
+  const std::string status_file = control_.file("status");
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  while (!file_exists(status_file)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      give_up("the program did not end within " + std::to_string(kWaitLimit.count()) +
+              " s; the screen shows:\n" + trim_trailing_empty_rows(screen()));
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  // The shell writes its prompt after the script is done; wait for it so
+  // that a screen compared afterwards is complete.
+  wait_until(
+      [](const std::string& screen) {
+        const std::vector<std::string> lines = split_lines(screen);
+        for (const std::string& line : lines) {
+          if (line == "$") return true;
+        }
+        return false;
+      },
+      "the shell prompt after the program");
+  return std::atoi(read_file(status_file).c_str());
+}
+
+std::string ProgramTerminal::settings_before() { return read_file(control_.file("tty.before")); }
+
+std::string ProgramTerminal::settings_after() { return read_file(control_.file("tty.after")); }
+
+bool ProgramTerminal::terminal_settings_restored() {
+  return !settings_before().empty() && settings_before() == settings_after();
+}
+
+bool ProgramTerminal::cursor_visible() {
+  return run_command(tmux_command({"display-message", "-p", "-t", "0", "#{cursor_flag}"})) == "1\n";
+}
+
+int ProgramTerminal::program_pid() {
+  const std::string pid_file = control_.file("script.pid");
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  for (;;) {
+    if (file_exists(pid_file)) {
+      const std::string script_pid = std::to_string(std::atoi(read_file(pid_file).c_str()));
+      for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat_file(entry.path() / "stat");
+        std::string stat_line;
+        if (!std::getline(stat_file, stat_line)) continue;
+        // pid (comm) state ppid ...; comm may hold spaces, so read after ')'.
+        std::istringstream rest(stat_line.substr(stat_line.rfind(')') + 1));
+        std::string state;
+        std::string parent;
+        rest >> state >> parent;
+        if (parent == script_pid) return std::atoi(name.c_str());
+      }
+    }
+    if (std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  give_up("found no running program under the start script");
+}
+
+}  // namespace lettercross::e2e
