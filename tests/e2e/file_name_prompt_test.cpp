@@ -6,49 +6,13 @@
 
 #include <vector>
 
+#include "e2e/expected_output.hpp"
 #include "e2e/terminal_session.hpp"
 
 namespace lettercross::e2e {
 namespace {
 
-const std::vector<std::string> kIntroduction = {
-    "This progran solves letter puzzles.",
-    "The solution is not visible directly.",
-    "If the computer has solved the puzzle you can ask for a specific letter.",
-    "",
-};
-
-// The location after "pgm-ctr:" names the failing statement; it is no part
-// of what a user acts on, so only its form is checked.
-std::string mask_location(std::string screen) {
-  const std::string marker = "pgm-ctr: ";
-  const std::size_t at = screen.find(marker);
-  if (at == std::string::npos) return screen;
-  const std::size_t digits = at + marker.size();
-  const std::size_t end = screen.find_first_not_of("0123456789", digits);
-  if (end > digits && end != std::string::npos && screen[end] == '\n') screen.replace(digits, end - digits, "#");
-  return screen;
-}
-
-// The prompt row as the screen shows it after `typed`, trailing spaces
-// being invisible.
-std::string prompt_row(const std::string& typed) {
-  std::string row = "filename with extention (.txt)? " + typed;
-  while (row.back() == ' ') row.pop_back();
-  return row;
-}
-
-std::vector<std::string> rows_until_error(const std::string& prompt_row, const std::string& name,
-                                          int code) {
-  std::vector<std::string> rows = kIntroduction;
-  rows.push_back(prompt_row);
-  rows.push_back("elaborated file name: " + name);
-  rows.push_back("");  // the report's own line end, although the cursor is in column 1
-  rows.push_back("Error " + std::to_string(code) + " at pgm-ctr: #");
-  rows.push_back("$");  // the shell's prompt, on the next row
-  return rows;
-}
-
+// A puzzle that stops after its third line, last line end included.
 const std::string kThreeLines =
     "HEA x BG = DHJE\r\n"
     "+   x   -\r\n"
@@ -101,7 +65,7 @@ TEST_P(FileNamePrompt, EchoesTheNameItTookAndReportsTheMissingFile) {
 
   EXPECT_EQ(terminal.wait_for_exit(), 1);
   EXPECT_EQ(mask_location(terminal.screen()),
-            whole_screen(rows_until_error(prompt_row(entry.shown), entry.name, 53)));
+            whole_screen(rows_until_error(entry.shown, entry.name, {}, 53)));
   EXPECT_TRUE(terminal.terminal_settings_restored())
       << "before: " << terminal.settings_before() << "after:  " << terminal.settings_after();
   EXPECT_TRUE(terminal.cursor_visible());
@@ -148,9 +112,8 @@ TEST_P(UnreadablePuzzleFile, EndsWithTheErrorReportAndLeavesTheFileAlone) {
   terminal.press("Enter");
 
   EXPECT_EQ(terminal.wait_for_exit(), 1);
-  std::vector<std::string> rows =
-      rows_until_error(prompt_row(puzzle.typed), puzzle.typed, puzzle.code);
-  EXPECT_EQ(mask_location(terminal.screen()), whole_screen(rows));
+  EXPECT_EQ(mask_location(terminal.screen()),
+            whole_screen(rows_until_error(puzzle.typed, puzzle.typed, {}, puzzle.code)));
   EXPECT_TRUE(terminal.terminal_settings_restored());
   if (!puzzle.file.empty()) {
     EXPECT_EQ(read_file(folder.file(puzzle.file)), puzzle.content) << "a puzzle that was not read is not rewritten";

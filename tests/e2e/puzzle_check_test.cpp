@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "e2e/example_expectations.hpp"
+#include "e2e/expected_output.hpp"
 #include "e2e/terminal_session.hpp"
 
 namespace lettercross::e2e {

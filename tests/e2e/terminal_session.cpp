@@ -62,6 +62,12 @@ std::vector<std::string> split_lines(const std::string& text) {
   throw std::runtime_error("gave up waiting (see the failure above)");
 }
 
+std::string shell_quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 std::string trim_trailing_empty_rows(std::string screen) {
   while (!screen.empty() && screen.back() == '\n') screen.pop_back();
   return screen;
@@ -189,11 +195,9 @@ std::vector<std::string> ProgramTerminal::tmux_command(std::vector<std::string> 
 }
 
 void ProgramTerminal::start(const std::vector<std::string>& command) {
-  std::string line = "sh " + control_.file("run.sh");
-  if (command.empty()) {
-    line += std::string(" ") + LETTERCROSS_BINARY;
-  } else {
-    for (const std::string& part : command) line += " " + part;
+  std::string line = "sh " + shell_quoted(control_.file("run.sh"));
+  for (const std::string& part : command.empty() ? std::vector<std::string>{LETTERCROSS_BINARY} : command) {
+    line += " " + shell_quoted(part);
   }
   type(line);
   press("Enter");

@@ -1,4 +1,5 @@
-// What the program shows and writes for the example puzzle (examples/
+// What the program shows and writes: the start that every run has, the
+// error report, and everything for the example puzzle (examples/
 // somtest.txt), whose only solution is A5 B1 C7 D3 E0 F9 G6 H2 J8 K4.
 // The elapsed times vary from run to run, so they are masked with "#" in
 // both the expectations and the texts compared with them.
@@ -8,6 +9,27 @@
 #include <vector>
 
 namespace lettercross::e2e {
+
+inline const std::vector<std::string> kIntroduction = {
+    "This progran solves letter puzzles.",
+    "The solution is not visible directly.",
+    "If the computer has solved the puzzle you can ask for a specific letter.",
+    "",
+};
+
+// The prompt row as the screen shows it after `typed`, trailing spaces
+// being invisible.
+std::string prompt_row(const std::string& typed);
+
+// The rows from the start to a fatal error report with `code`, when the
+// report follows `before_report` (the rows after the name's echo line),
+// with the shell's prompt on the row after it.
+std::vector<std::string> rows_until_error(const std::string& typed, const std::string& name,
+                                          const std::vector<std::string>& before_report, int code);
+
+// The location after "pgm-ctr:" names the failing statement; it is no part
+// of what a user acts on, so only its form is checked: digits become "#".
+std::string mask_location(std::string screen);
 
 // The rows as laid out on the screen (padding zeros shown as "0").
 inline const std::vector<std::string> kExampleRows = {

@@ -1,4 +1,4 @@
-#include "e2e/example_expectations.hpp"
+#include "e2e/expected_output.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,36 @@ std::string without_trailing_spaces(std::string line) {
 }
 
 }  // namespace
+
+std::string prompt_row(const std::string& typed) {
+  std::string row = "filename with extention (.txt)? " + typed;
+  while (row.back() == ' ') row.pop_back();
+  return row;
+}
+
+std::vector<std::string> rows_until_error(const std::string& typed, const std::string& name,
+                                          const std::vector<std::string>& before_report, int code) {
+  std::vector<std::string> rows = kIntroduction;
+  rows.push_back(prompt_row(typed));
+  rows.push_back("elaborated file name: " + name);
+  rows.insert(rows.end(), before_report.begin(), before_report.end());
+  rows.push_back("");  // the report's own line end, although the cursor is in column 1
+  rows.push_back("Error " + std::to_string(code) + " at pgm-ctr: #");
+  rows.push_back("$");  // the shell's prompt, on the next row
+  return rows;
+}
+
+std::string mask_location(std::string screen) {
+  const std::string marker = "pgm-ctr: ";
+  const std::size_t at = screen.find(marker);
+  if (at == std::string::npos) return screen;
+  const std::size_t digits = at + marker.size();
+  const std::size_t end = screen.find_first_not_of("0123456789", digits);
+  if (end > digits && end != std::string::npos && screen[end] == '\n') {
+    screen.replace(digits, end - digits, "#");
+  }
+  return screen;
+}
 
 std::string mask_times(const std::string& text) {
   std::string masked;
