@@ -303,6 +303,18 @@ bool ProgramTerminal::cursor_visible() {
   return run_command(tmux_command({"display-message", "-p", "-t", "0", "#{cursor_flag}"})) == "1\n";
 }
 
+void ProgramTerminal::wait_for_cursor(bool visible) {
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  while (cursor_visible() != visible) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      give_up(std::string("the cursor was not ") + (visible ? "shown" : "hidden") + " within " +
+              std::to_string(kWaitLimit.count()) + " s; the screen shows:\n" +
+              trim_trailing_empty_rows(screen()));
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
 int ProgramTerminal::program_pid() {
   const std::string pid_file = control_.file("script.pid");
   const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;

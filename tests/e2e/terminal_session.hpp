@@ -100,6 +100,8 @@ class ProgramTerminal {
   std::string settings_after();
   // Whether the terminal shows its text cursor.
   bool cursor_visible();
+  // Polls until the cursor is shown or hidden as asked.
+  void wait_for_cursor(bool visible);
   // The process id of the running program (a child of the start script).
   int program_pid();
 

@@ -1,0 +1,136 @@
+// The ways a user or the system breaks into a run: Ctrl+C (the break
+// request), termination signals and Ctrl+Z with the shell's fg. Whatever the
+// way, the program must hand back a usable terminal (settings as before,
+// cursor shown) and leave the puzzle file whole.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "e2e/expected_output.hpp"
+#include "e2e/terminal_session.hpp"
+
+namespace lettercross::e2e {
+namespace {
+
+std::vector<std::string> concat(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+void expect_terminal_handed_back(ProgramTerminal& terminal) {
+  EXPECT_TRUE(terminal.terminal_settings_restored())
+      << "before: " << terminal.settings_before() << "after:  " << terminal.settings_after();
+  EXPECT_TRUE(terminal.cursor_visible());
+}
+
+TEST(BreakRequest, AtTheFileNamePromptEndsAtOnce) {
+  TempFolder folder;
+  ProgramTerminal terminal(folder.path());
+  terminal.start_at_prompt();
+  terminal.type("half.txt");
+  terminal.wait_for_row(5, prompt_row("half.txt"));
+  terminal.press("C-c");
+
+  EXPECT_EQ(terminal.wait_for_exit(), 0);
+  // The screen stays as it was; the shell's prompt follows on a fresh row.
+  EXPECT_EQ(terminal.screen(), whole_screen(concat(kIntroduction, {prompt_row("half.txt"), "$"})));
+  expect_terminal_handed_back(terminal);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no file is made";
+
+  // The shell works as before: what is typed shows, commands run.
+  terminal.type("echo typed after");
+  terminal.press("Enter");
+  terminal.wait_for_row(7, "typed after");
+  EXPECT_EQ(terminal.rows()[5], "$ echo typed after");
+}
+
+// A puzzle run held at the solved screen of the example.
+class HeldAtSolution : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_file(puzzle_, example_puzzle());
+    terminal_.start_at_prompt();
+    terminal_.press("Enter");
+    terminal_.wait_for("Type q to finish; type h for help");
+  }
+
+  void expect_puzzle_file_whole() {
+    EXPECT_EQ(mask_times(read_file(puzzle_)), kExampleRewritten + kExampleSolutionBlock);
+  }
+
+  TempFolder folder_;
+  std::string puzzle_ = folder_.file("somtest.txt");
+  ProgramTerminal terminal_{folder_.path()};
+};
+
+const std::vector<std::string> kQueryHeader = {
+    "Now you can ask the value for a specific letter",
+    "Type (small)letter a-k to get value; to finish type q",
+};
+
+// At the menu and at the letter queries the program only polls for keys, so
+// a break is acted on with the next key, which then has no effect.
+TEST_F(HeldAtSolution, BreakAtTheMenuEndsWithTheNextKeyUnused) {
+  terminal_.press("C-c");
+  terminal_.type("q");
+  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.screen(), whole_screen(concat(kSolvedScreen, {"$"})))
+      << "the q after the break must not lead to the full display";
+  expect_terminal_handed_back(terminal_);
+  expect_puzzle_file_whole();
+}
+
+TEST_F(HeldAtSolution, BreakAtTheLetterQueriesEndsWithTheNextKeyUnused) {
+  terminal_.type("h");
+  terminal_.wait_for(kQueryHeader[1]);
+  terminal_.press("C-c");
+  terminal_.type("a");
+  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.screen(), whole_screen(concat(concat(kSolvedScreen, kQueryHeader), {"$"})))
+      << "the a after the break must not be answered";
+  expect_terminal_handed_back(terminal_);
+  expect_puzzle_file_whole();
+}
+
+class TerminationSignal : public HeldAtSolution, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TerminationSignal, EndsTheWaitingProgramInOrder) {
+  const int signal_number = GetParam();
+  ASSERT_EQ(::kill(terminal_.program_pid(), signal_number), 0);
+  EXPECT_EQ(terminal_.wait_for_exit(), 128 + signal_number);
+  EXPECT_EQ(terminal_.screen(), whole_screen(concat(kSolvedScreen, {"$"})));
+  expect_terminal_handed_back(terminal_);
+  expect_puzzle_file_whole();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& param_info) {
+                           return std::string(param_info.param == SIGTERM ? "Term" : "Hangup");
+                         });
+
+TEST_F(HeldAtSolution, SuspendAndResumeKeepsAnsweringKeys) {
+  terminal_.press("C-z");
+  terminal_.wait_for("Stopped");
+  EXPECT_TRUE(terminal_.cursor_visible()) << "the shell gets the terminal with the cursor shown";
+
+  terminal_.type("fg");
+  terminal_.press("Enter");
+  // The program hides the cursor again once it has taken the terminal back.
+  terminal_.wait_for_cursor(false);
+  terminal_.type("h");
+  terminal_.wait_for(kQueryHeader[1]);
+  terminal_.type("a");
+  terminal_.wait_for("a =  5");
+  terminal_.type("q");
+  terminal_.wait_for("HIT s KEY TO STOP  c IS CONTINUE");
+  terminal_.type("s");
+
+  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  expect_terminal_handed_back(terminal_);
+  expect_puzzle_file_whole();
+}
+
+}  // namespace
+}  // namespace lettercross::e2e
