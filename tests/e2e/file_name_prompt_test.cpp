@@ -29,7 +29,19 @@ struct NameEntry {
   // A file named as the program would wrongly take the line; it holds only
   // three lines, so opening it would end in code 62 instead of 53.
   std::string decoy = {};
+  // The rows from the prompt on, where a long line makes them differ from
+  // the usual prompt, echo, empty row, report and shell prompt.
+  std::vector<std::string> rows = {};
 };
+
+// A file name of `length` characters.
+std::string long_name(std::size_t length) { return std::string(length - 4, 'n') + ".txt"; }
+
+// Names that fill the prompt row and the echo row to their last column, or
+// just beyond it.
+const std::string kFillsPromptRow = long_name(48);
+const std::string kFillsEchoRow = long_name(58);
+const std::string kOverfillsEchoRow = long_name(59);
 
 std::ostream& operator<<(std::ostream& out, const NameEntry& entry) { return out << entry.label; }
 
@@ -64,8 +76,12 @@ TEST_P(FileNamePrompt, EchoesTheNameItTookAndReportsTheMissingFile) {
   terminal.press("Enter");
 
   EXPECT_EQ(terminal.wait_for_exit(), 1);
-  EXPECT_EQ(mask_location(terminal.screen()),
-            whole_screen(rows_until_error(entry.shown, entry.name, {}, 53)));
+  std::vector<std::string> expected = rows_until_error(entry.shown, entry.name, {}, 53);
+  if (!entry.rows.empty()) {
+    expected.resize(kIntroduction.size());
+    expected.insert(expected.end(), entry.rows.begin(), entry.rows.end());
+  }
+  EXPECT_EQ(mask_location(terminal.screen()), whole_screen(expected));
   EXPECT_TRUE(terminal.terminal_settings_restored())
       << "before: " << terminal.settings_before() << "after:  " << terminal.settings_after();
   EXPECT_TRUE(terminal.cursor_visible());
@@ -83,12 +99,57 @@ INSTANTIATE_TEST_SUITE_P(
         NameEntry{"CommaEndsTheName", {"first.txt,second.txt"}, "first.txt,second.txt",
                   "first.txt", "first.txt,second.txt"},
         NameEntry{"QuotesKeepTheComma", {"\"a,b.txt\""}, "\"a,b.txt\"", "a,b.txt", "\"a"},
-        // Esc drops everything typed, Backspace the last character.
+        // Esc drops everything typed; Backspace and the left cursor key
+        // drop the last character.
         NameEntry{"EditedName",
-                  {"wrong.txt", "<Escape>", "abx", "<BSpace>", "c.txt"},
+                  {"wrong.txt", "<Escape>", "abx", "<BSpace>", "c.txq", "<Left>", "t"},
                   "abc.txt",
-                  "abc.txt"}),
+                  "abc.txt"},
+        // The typed line wraps; Backspace takes characters back across the
+        // row boundary. A line that ends in the last column leaves the cursor
+        // on the next row, so the line end after it leaves that row empty.
+        NameEntry{"TypedLineEndsInTheLastColumn",
+                  {kFillsPromptRow + "X", "<BSpace>", "<BSpace>", "t"},
+                  kFillsPromptRow,
+                  kFillsPromptRow,
+                  "",
+                  {prompt_row(kFillsPromptRow), "", "elaborated file name: " + kFillsPromptRow, "",
+                   "Error 53 at pgm-ctr: #", "$"}},
+        // The echo ends in the last column: an empty row follows it, and the
+        // report's own line end makes a second one.
+        NameEntry{"EchoEndsInTheLastColumn",
+                  {kFillsEchoRow},
+                  kFillsEchoRow.substr(0, 48),
+                  kFillsEchoRow,
+                  "",
+                  {prompt_row(kFillsEchoRow.substr(0, 48)), kFillsEchoRow.substr(48),
+                   "elaborated file name: " + kFillsEchoRow, "", "", "Error 53 at pgm-ctr: #", "$"}},
+        // A name that does not fit after the label starts a row of its own.
+        NameEntry{"EchoedNameTooLongForItsRow",
+                  {kOverfillsEchoRow},
+                  kOverfillsEchoRow.substr(0, 48),
+                  kOverfillsEchoRow,
+                  "",
+                  {prompt_row(kOverfillsEchoRow.substr(0, 48)), kOverfillsEchoRow.substr(48),
+                   "elaborated file name:", kOverfillsEchoRow, "", "Error 53 at pgm-ctr: #", "$"}}),
     [](const ::testing::TestParamInfo<NameEntry>& param_info) { return std::string(param_info.param.label); });
+
+// KNOWN FAULT (open): keys typed before the program has set up the terminal
+// are thrown away. A user who types the name, or pastes the command and the
+// name together, right after starting the program finds the prompt empty
+// and the program waiting; keys typed ahead must wait for the prompt as
+// they do while the program is busy. This test fails until that is fixed.
+TEST(FileNamePromptTypeAhead, NameTypedBeforeTheProgramStartsIsKept) {
+  SCOPED_TRACE("KNOWN FAULT: keys typed before the program starts are discarded");
+  TempFolder folder;
+  ProgramTerminal terminal(folder.path());
+  // The name follows the command line at once, so it reaches the terminal
+  // before the program has started.
+  terminal.start({}, "nosuch.txt\r");
+  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_EQ(mask_location(terminal.screen()),
+            whole_screen(rows_until_error("nosuch.txt", "nosuch.txt", {}, 53)));
+}
 
 struct UnreadablePuzzle {
   const char* label;

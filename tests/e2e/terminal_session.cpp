@@ -1,6 +1,7 @@
 #include "e2e/terminal_session.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -187,17 +188,30 @@ ProgramTerminal::ProgramTerminal(const std::string& work_folder)
   wait_until([](const std::string& screen) { return screen.rfind("$", 0) == 0; }, "the shell prompt");
 }
 
-ProgramTerminal::~ProgramTerminal() { try_command(tmux_command({"kill-server"})); }
+ProgramTerminal::~ProgramTerminal() {
+  // A program still running when a test ends early is killed outright: on a
+  // hang-up it would run its orderly end, and in the sanitizer build the
+  // leak check at that end can hang for good when the terminal's hang-up
+  // sends SIGCONT into it, leaving a process that spins for ever.
+  if (!file_exists(control_.file("status"))) {
+    for (const int pid : program_pids()) ::kill(pid, SIGKILL);
+  }
+  try_command(tmux_command({"kill-server"}));
+}
 
 std::vector<std::string> ProgramTerminal::tmux_command(std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(), {"tmux", "-L", socket_});
   return arguments;
 }
 
-void ProgramTerminal::start(const std::vector<std::string>& command) {
+void ProgramTerminal::start(const std::vector<std::string>& command, const std::string& type_ahead) {
   std::string line = "sh " + shell_quoted(control_.file("run.sh"));
   for (const std::string& part : command.empty() ? std::vector<std::string>{LETTERCROSS_BINARY} : command) {
     line += " " + shell_quoted(part);
+  }
+  if (!type_ahead.empty()) {
+    type(line + "\r" + type_ahead);
+    return;
   }
   type(line);
   press("Enter");
@@ -316,29 +330,35 @@ void ProgramTerminal::wait_for_cursor(bool visible) {
 }
 
 int ProgramTerminal::program_pid() {
-  const std::string pid_file = control_.file("script.pid");
   const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
   for (;;) {
-    if (file_exists(pid_file)) {
-      const std::string script_pid = std::to_string(std::atoi(read_file(pid_file).c_str()));
-      for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat_file(entry.path() / "stat");
-        std::string stat_line;
-        if (!std::getline(stat_file, stat_line)) continue;
-        // pid (comm) state ppid ...; comm may hold spaces, so read after ')'.
-        std::istringstream rest(stat_line.substr(stat_line.rfind(')') + 1));
-        std::string state;
-        std::string parent;
-        rest >> state >> parent;
-        if (parent == script_pid) return std::atoi(name.c_str());
-      }
-    }
+    if (const std::vector<int> children = program_pids(); !children.empty()) return children.front();
     if (std::chrono::steady_clock::now() > deadline) break;
     std::this_thread::sleep_for(kPollInterval);
   }
   give_up("found no running program under the start script");
+}
+
+std::vector<int> ProgramTerminal::program_pids() const {
+  std::vector<int> children;
+  const std::string pid_file = control_.file("script.pid");
+  if (!file_exists(pid_file)) return children;
+  const std::string script_pid = std::to_string(std::atoi(read_file(pid_file).c_str()));
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat_file(entry.path() / "stat");
+    std::string stat_line;
+    if (!std::getline(stat_file, stat_line)) continue;
+    // pid (comm) state ppid ...; comm may hold spaces, so read after ')'.
+    std::istringstream rest(stat_line.substr(stat_line.rfind(')') + 1));
+    std::string state;
+    std::string parent;
+    rest >> state >> parent;
+    if (parent == script_pid && state != "Z") children.push_back(std::atoi(name.c_str()));
+  }
+  return children;
 }
 
 }  // namespace lettercross::e2e

@@ -67,8 +67,9 @@ class ProgramTerminal {
   // Starts the program from the shell, through a small script that records
   // the terminal settings before and after it and its exit status.
   // `command` replaces the program's path when given (for example to run it
-  // as another user); it must end with the program to run.
-  void start(const std::vector<std::string>& command = {});
+  // as another user); it must end with the program to run. `type_ahead` is
+  // typed in the same breath as the command line, before the program runs.
+  void start(const std::vector<std::string>& command = {}, const std::string& type_ahead = "");
   // Starts the program and waits until it asks for the file name.
   void start_at_prompt(const std::vector<std::string>& command = {});
 
@@ -108,6 +109,8 @@ class ProgramTerminal {
  private:
   std::vector<std::string> tmux_command(std::vector<std::string> arguments) const;
   std::string capture(bool with_history);
+  // The live processes the start script runs: the program, when it runs.
+  std::vector<int> program_pids() const;
 
   std::string socket_;
   std::string work_folder_;
