@@ -86,6 +86,13 @@ inline const std::vector<std::string> kSolvedScreen = {
     "Type q to finish; type h for help",
 };
 
+inline const std::vector<std::string> kQueryHeader = {
+    "Now you can ask the value for a specific letter",
+    "Type (small)letter a-k to get value; to finish type q",
+};
+
+inline const std::string kFullDisplayEnd = "HIT s KEY TO STOP  c IS CONTINUE";
+
 // Replaces the digits of every elapsed time ("required time ..." lines of
 // the reports and the full display, "time: ..." of the summary lines) by "#".
 std::string mask_times(const std::string& text);

@@ -65,34 +65,46 @@ class HeldAtSolution : public ::testing::Test {
   ProgramTerminal terminal_{folder_.path()};
 };
 
-const std::vector<std::string> kQueryHeader = {
-    "Now you can ask the value for a specific letter",
-    "Type (small)letter a-k to get value; to finish type q",
+struct BreakPoint {
+  const char* label;
+  std::string keys;     // typed at the solved screen to get there
+  std::string ready;    // what shows when the program waits there
+  std::string key;      // typed after Ctrl+C
+  std::vector<std::string> last_lines;  // the end of what the terminal shows
 };
 
-// At the menu and at the letter queries the program only polls for keys, so
-// a break is acted on with the next key, which then has no effect.
-TEST_F(HeldAtSolution, BreakAtTheMenuEndsWithTheNextKeyUnused) {
+std::ostream& operator<<(std::ostream& out, const BreakPoint& point) { return out << point.label; }
+
+class BreakThenKey : public HeldAtSolution, public ::testing::WithParamInterface<BreakPoint> {};
+
+// While the program waits for a key it only polls, so Ctrl+C is acted on
+// with the next key, which must then do nothing: no full display after "q",
+// no answer to "a", no further search after "c".
+TEST_P(BreakThenKey, EndsTheProgramWithoutTheKeysEffect) {
+  const BreakPoint& point = GetParam();
+  terminal_.type(point.keys);
+  terminal_.wait_for(point.ready);
   terminal_.press("C-c");
-  terminal_.type("q");
+  terminal_.type(point.key);
+
   EXPECT_EQ(terminal_.wait_for_exit(), 0);
-  EXPECT_EQ(terminal_.screen(), whole_screen(concat(kSolvedScreen, {"$"})))
-      << "the q after the break must not lead to the full display";
+  std::vector<std::string> lines = mask_times(terminal_.history());
+  ASSERT_GE(lines.size(), point.last_lines.size());
+  lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(point.last_lines.size()));
+  EXPECT_EQ(join_lines(lines), join_lines(point.last_lines));
   expect_terminal_handed_back(terminal_);
   expect_puzzle_file_whole();
 }
 
-TEST_F(HeldAtSolution, BreakAtTheLetterQueriesEndsWithTheNextKeyUnused) {
-  terminal_.type("h");
-  terminal_.wait_for(kQueryHeader[1]);
-  terminal_.press("C-c");
-  terminal_.type("a");
-  EXPECT_EQ(terminal_.wait_for_exit(), 0);
-  EXPECT_EQ(terminal_.screen(), whole_screen(concat(concat(kSolvedScreen, kQueryHeader), {"$"})))
-      << "the a after the break must not be answered";
-  expect_terminal_handed_back(terminal_);
-  expect_puzzle_file_whole();
-}
+INSTANTIATE_TEST_SUITE_P(
+    WaitingForKeys, BreakThenKey,
+    ::testing::Values(BreakPoint{"Menu", "", kSolvedScreen[2], "q", concat(kSolvedScreen, {"$"})},
+                      BreakPoint{"LetterQueries", "h", kQueryHeader[1], "a",
+                                 concat(concat(kSolvedScreen, kQueryHeader), {"$"})},
+                      BreakPoint{"FullDisplay", "q", kFullDisplayEnd, "c", {"", kFullDisplayEnd, "$"}}),
+    [](const ::testing::TestParamInfo<BreakPoint>& param_info) {
+      return std::string(param_info.param.label);
+    });
 
 class TerminationSignal : public HeldAtSolution, public ::testing::WithParamInterface<int> {};
 
@@ -124,7 +136,7 @@ TEST_F(HeldAtSolution, SuspendAndResumeKeepsAnsweringKeys) {
   terminal_.type("a");
   terminal_.wait_for("a =  5");
   terminal_.type("q");
-  terminal_.wait_for("HIT s KEY TO STOP  c IS CONTINUE");
+  terminal_.wait_for(kFullDisplayEnd);
   terminal_.type("s");
 
   EXPECT_EQ(terminal_.wait_for_exit(), 0);

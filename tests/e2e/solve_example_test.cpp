@@ -12,7 +12,35 @@
 namespace lettercross::e2e {
 namespace {
 
-const std::string kFullDisplayEnd = "HIT s KEY TO STOP  c IS CONTINUE";
+// The problem and its solution, as "q" shows them below what the screen
+// already holds (the first line end leaves an empty row).
+const std::vector<std::string> kFullDisplay = {
+    "",
+    "This is the problem: somtest.txt",
+    "0HEAx00BG=DHJE",
+    "  +    x    -",
+    "0JCE-00JF=0CJB",
+    "______________",
+    "BECA+BKHK=HKFF",
+    "",
+    "And this is he solution",
+    "",
+    " 205x  16=3280",
+    "  +    x    -",
+    "",
+    " 870-  89= 781",
+    "______________",
+    "",
+    "1075+1424=2499",
+    "",
+    "solved by Tembrisk",
+    " a  b  c  d  e  f  g  h  j  k",
+    " 5  1  7  3  0  9  6  2  8  4",
+    "",
+    "required time   #   sec",
+    "",
+    kFullDisplayEnd,
+};
 
 std::vector<std::string> concat(std::vector<std::vector<std::string>> parts) {
   std::vector<std::string> all;
@@ -72,45 +100,18 @@ TEST_F(ExampleRun, ShowsTheSolutionOnRequestAndStops) {
   // Upper-case keys do nothing at the menu, nor "i" and upper case at the
   // queries; each lower-case letter answers with its digit.
   terminal_.type("QHh");
-  terminal_.wait_for("Type (small)letter a-k to get value; to finish type q");
+  terminal_.wait_for(kQueryHeader[1]);
   terminal_.type("iQAabcdefghjk");
   terminal_.wait_for("k =  4");
   EXPECT_EQ(terminal_.screen(),
-            whole_screen(concat({kSolvedScreen,
-                                 {"Now you can ask the value for a specific letter",
-                                  "Type (small)letter a-k to get value; to finish type q", "a =  5",
-                                  "b =  1", "c =  7", "d =  3", "e =  0", "f =  9", "g =  6", "h =  2",
-                                  "j =  8", "k =  4"}})));
+            whole_screen(concat({kSolvedScreen, kQueryHeader,
+                                 {"a =  5", "b =  1", "c =  7", "d =  3", "e =  0", "f =  9", "g =  6",
+                                  "h =  2", "j =  8", "k =  4"}})));
 
   terminal_.type("q");
   terminal_.wait_for(kFullDisplayEnd);
   EXPECT_EQ(join_lines(mask_times(lines_from(terminal_.history(), "k =  4"))),
-            join_lines({"k =  4",
-                        "",
-                        "This is the problem: somtest.txt",
-                        "0HEAx00BG=DHJE",
-                        "  +    x    -",
-                        "0JCE-00JF=0CJB",
-                        "______________",
-                        "BECA+BKHK=HKFF",
-                        "",
-                        "And this is he solution",
-                        "",
-                        " 205x  16=3280",
-                        "  +    x    -",
-                        "",
-                        " 870-  89= 781",
-                        "______________",
-                        "",
-                        "1075+1424=2499",
-                        "",
-                        "solved by Tembrisk",
-                        " a  b  c  d  e  f  g  h  j  k",
-                        " 5  1  7  3  0  9  6  2  8  4",
-                        "",
-                        "required time   #   sec",
-                        "",
-                        kFullDisplayEnd}));
+            join_lines(concat({{"k =  4"}, kFullDisplay})));
 
   terminal_.type("s");
   EXPECT_EQ(terminal_.wait_for_exit(), 0);
@@ -145,6 +146,19 @@ TEST_F(ExampleRun, ContinuesAfterTheSolutionUntilTheSearchRunsOut) {
   EXPECT_EQ(masked_puzzle_file(), kExampleRewritten + kExampleSolutionBlock + kExampleNoSolutionBlock);
   EXPECT_TRUE(terminal_.terminal_settings_restored());
   EXPECT_TRUE(terminal_.cursor_visible());
+}
+
+// Keys typed while the program reads or searches wait their turn: here the
+// whole dialogue is typed at the prompt, before the search has begun. The
+// upper-case C at the last prompt is not "c", so it ends the program.
+TEST_F(ExampleRun, KeysTypedAheadWaitTheirTurn) {
+  terminal_.start_at_prompt();
+  terminal_.type("\rhbqC");
+  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(join_lines(mask_times(lines_from(terminal_.history(), kSolvedScreen[0]))),
+            join_lines(concat({kSolvedScreen, kQueryHeader, {"b =  1"}, kFullDisplay, {"$"}})));
+  EXPECT_EQ(masked_puzzle_file(), kExampleRewritten + kExampleSolutionBlock)
+      << "the search must not go on after C";
 }
 
 }  // namespace
