@@ -10,6 +10,13 @@
 
 namespace lettercross::e2e {
 
+// The lines of all parts, one after another.
+inline std::vector<std::string> concat(const std::vector<std::vector<std::string>>& parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
 inline const std::vector<std::string> kIntroduction = {
     "This progran solves letter puzzles.",
     "The solution is not visible directly.",

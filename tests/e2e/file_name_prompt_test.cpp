@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Spaces before the name go, spaces after it stay part of it.
         NameEntry{"SpacesAroundTheName", {"  spaced.txt  "}, "  spaced.txt", "spaced.txt  ",
                   "spaced.txt"},
+        // Nothing before the first comma: the default name, not the rest.
+        NameEntry{"LeadingCommaMeansTheExample", {",x.txt"}, ",x.txt", "somtest.txt", "x.txt"},
         NameEntry{"CommaEndsTheName", {"first.txt,second.txt"}, "first.txt,second.txt",
                   "first.txt", "first.txt,second.txt"},
         NameEntry{"QuotesKeepTheComma", {"\"a,b.txt\""}, "\"a,b.txt\"", "a,b.txt", "\"a"},

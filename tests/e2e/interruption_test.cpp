@@ -14,11 +14,6 @@
 namespace lettercross::e2e {
 namespace {
 
-std::vector<std::string> concat(std::vector<std::string> first, const std::vector<std::string>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
 void expect_terminal_handed_back(ProgramTerminal& terminal) {
   EXPECT_TRUE(terminal.terminal_settings_restored())
       << "before: " << terminal.settings_before() << "after:  " << terminal.settings_after();
@@ -35,7 +30,7 @@ TEST(BreakRequest, AtTheFileNamePromptEndsAtOnce) {
 
   EXPECT_EQ(terminal.wait_for_exit(), 0);
   // The screen stays as it was; the shell's prompt follows on a fresh row.
-  EXPECT_EQ(terminal.screen(), whole_screen(concat(kIntroduction, {prompt_row("half.txt"), "$"})));
+  EXPECT_EQ(terminal.screen(), whole_screen(concat({kIntroduction, {prompt_row("half.txt"), "$"}})));
   expect_terminal_handed_back(terminal);
   EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "no file is made";
 
@@ -98,9 +93,9 @@ TEST_P(BreakThenKey, EndsTheProgramWithoutTheKeysEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     WaitingForKeys, BreakThenKey,
-    ::testing::Values(BreakPoint{"Menu", "", kSolvedScreen[2], "q", concat(kSolvedScreen, {"$"})},
+    ::testing::Values(BreakPoint{"Menu", "", kSolvedScreen[2], "q", concat({kSolvedScreen, {"$"}})},
                       BreakPoint{"LetterQueries", "h", kQueryHeader[1], "a",
-                                 concat(concat(kSolvedScreen, kQueryHeader), {"$"})},
+                                 concat({kSolvedScreen, kQueryHeader, {"$"}})},
                       BreakPoint{"FullDisplay", "q", kFullDisplayEnd, "c", {"", kFullDisplayEnd, "$"}}),
     [](const ::testing::TestParamInfo<BreakPoint>& param_info) {
       return std::string(param_info.param.label);
@@ -112,7 +107,7 @@ TEST_P(TerminationSignal, EndsTheWaitingProgramInOrder) {
   const int signal_number = GetParam();
   ASSERT_EQ(::kill(terminal_.program_pid(), signal_number), 0);
   EXPECT_EQ(terminal_.wait_for_exit(), 128 + signal_number);
-  EXPECT_EQ(terminal_.screen(), whole_screen(concat(kSolvedScreen, {"$"})));
+  EXPECT_EQ(terminal_.screen(), whole_screen(concat({kSolvedScreen, {"$"}})));
   expect_terminal_handed_back(terminal_);
   expect_puzzle_file_whole();
 }
@@ -142,6 +137,37 @@ TEST_F(HeldAtSolution, SuspendAndResumeKeepsAnsweringKeys) {
   EXPECT_EQ(terminal_.wait_for_exit(), 0);
   expect_terminal_handed_back(terminal_);
   expect_puzzle_file_whole();
+}
+
+// KNOWN FAULT (open): after fg the program goes on writing at the rows it
+// wrote before the suspension, over what the shell printed there ("[1]+
+// Stopped ...", "fg" and the job's command line), and leaves the rest of
+// those shell lines standing behind its own shorter texts, e.g.
+// "a =  5 e-build/lettercross". Every line the program writes after the
+// resumption must read as written. This test fails until that is fixed.
+TEST_F(HeldAtSolution, LinesWrittenAfterResumeReadAsWritten) {
+  SCOPED_TRACE("KNOWN FAULT: output after fg is mixed with the shell's lines");
+  terminal_.press("C-z");
+  terminal_.wait_for("Stopped");
+  terminal_.type("fg");
+  terminal_.press("Enter");
+  terminal_.wait_for_cursor(false);
+  terminal_.type("ha");
+  terminal_.wait_for("a =  5");
+
+  const std::vector<std::string> rows = terminal_.rows();
+  for (const std::string& line : {kQueryHeader[0], kQueryHeader[1], std::string("a =  5")}) {
+    bool found = false;
+    for (const std::string& row : rows) {
+      if (row.rfind(line, 0) != 0) continue;
+      found = true;
+      EXPECT_EQ(row, line) << "the whole screen:\n" << join_lines(rows);
+    }
+    EXPECT_TRUE(found) << "no row begins with \"" << line << "\":\n" << join_lines(rows);
+  }
+
+  terminal_.type("qs");
+  EXPECT_EQ(terminal_.wait_for_exit(), 0);
 }
 
 }  // namespace

@@ -42,12 +42,6 @@ const std::vector<std::string> kFullDisplay = {
     kFullDisplayEnd,
 };
 
-std::vector<std::string> concat(std::vector<std::vector<std::string>> parts) {
-  std::vector<std::string> all;
-  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
-
 // The lines from `first` to the end of what the terminal has shown.
 std::vector<std::string> lines_from(const std::vector<std::string>& lines, const std::string& first) {
   std::size_t begin = lines.size();
