@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -181,11 +180,16 @@ ProgramTerminal::ProgramTerminal(const std::string& work_folder)
   run_command({"tmux", "-L", socket_, "-f", control_.file("tmux.conf"), "new-session", "-d", "-x",
                std::to_string(kColumns), "-y", std::to_string(kRows), "-c", work_folder_,
                "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"});
-  const std::string size = run_command(tmux_command({"display-message", "-p", "#{pane_width}x#{pane_height}"}));
-  if (size != "80x25\n") {
-    ADD_FAILURE() << "the pane is " << size << ", not 80x25";
+  try {
+    const std::string size =
+        run_command(tmux_command({"display-message", "-p", "#{pane_width}x#{pane_height}"}));
+    if (size != "80x25\n") ADD_FAILURE() << "the pane is " << size << ", not 80x25";
+    wait_until([](const std::string& screen) { return screen.rfind("$", 0) == 0; }, "the shell prompt");
+  } catch (...) {
+    // No destructor runs for a half-made terminal; its server must go too.
+    try_command(tmux_command({"kill-server"}));
+    throw;
   }
-  wait_until([](const std::string& screen) { return screen.rfind("$", 0) == 0; }, "the shell prompt");
 }
 
 ProgramTerminal::~ProgramTerminal() {
@@ -219,8 +223,8 @@ void ProgramTerminal::start(const std::vector<std::string>& command, const std::
 
 void ProgramTerminal::start_at_prompt(const std::vector<std::string>& command) {
   start(command);
-  // Keys typed before the program has taken over the terminal may be
-  // discarded with the shell's input, so nothing is typed until it asks.
+  // Nothing is typed until the program asks: keys typed ahead of its start
+  // are a case of their own, tested apart.
   wait_for("filename with extention (.txt)?");
 }
 

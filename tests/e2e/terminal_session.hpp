@@ -81,7 +81,9 @@ class ProgramTerminal {
   // The 25 rows as shown, trailing spaces kept as the program wrote them.
   std::vector<std::string> rows();
   std::string screen();
-  // Every line the pane has shown: the scrolled-off history, then the screen.
+  // Every line the pane has shown: the history, then the screen. tmux keeps
+  // in its history both the rows that scrolled off and the rows a clearing
+  // of the screen wiped, so this also holds what later screens replaced.
   std::vector<std::string> history();
 
   // Polls the screen until `ready` holds for it; fails with the last screen.
