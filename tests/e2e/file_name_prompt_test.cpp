@@ -75,7 +75,7 @@ TEST_P(FileNamePrompt, EchoesTheNameItTookAndReportsTheMissingFile) {
   terminal.wait_for_row(5, prompt_row(entry.shown));
   terminal.press("Enter");
 
-  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_EQ(terminal.wait_for_shell(), 1);
   std::vector<std::string> expected = rows_until_error(entry.shown, entry.name, {}, 53);
   if (!entry.rows.empty()) {
     expected.resize(kIntroduction.size());
@@ -148,7 +148,7 @@ TEST(FileNamePromptTypeAhead, NameTypedBeforeTheProgramStartsIsKept) {
   // The name follows the command line at once, so it reaches the terminal
   // before the program has started.
   terminal.start({}, "nosuch.txt\r");
-  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_EQ(terminal.wait_for_shell(), 1);
   EXPECT_EQ(mask_location(terminal.screen()),
             whole_screen(rows_until_error("nosuch.txt", "nosuch.txt", {}, 53)));
 }
@@ -174,7 +174,7 @@ TEST_P(UnreadablePuzzleFile, EndsWithTheErrorReportAndLeavesTheFileAlone) {
   terminal.type(puzzle.typed);
   terminal.press("Enter");
 
-  EXPECT_EQ(terminal.wait_for_exit(), 1);
+  EXPECT_EQ(terminal.wait_for_shell(), 1);
   EXPECT_EQ(mask_location(terminal.screen()),
             whole_screen(rows_until_error(puzzle.typed, puzzle.typed, {}, puzzle.code)));
   EXPECT_TRUE(terminal.terminal_settings_restored());

@@ -28,7 +28,7 @@ TEST(BreakRequest, AtTheFileNamePromptEndsAtOnce) {
   terminal.wait_for_row(5, prompt_row("half.txt"));
   terminal.press("C-c");
 
-  EXPECT_EQ(terminal.wait_for_exit(), 0);
+  EXPECT_EQ(terminal.wait_for_shell(), 0);
   // The screen stays as it was; the shell's prompt follows on a fresh row.
   EXPECT_EQ(terminal.screen(), whole_screen(concat({kIntroduction, {prompt_row("half.txt"), "$"}})));
   expect_terminal_handed_back(terminal);
@@ -82,7 +82,7 @@ TEST_P(BreakThenKey, EndsTheProgramWithoutTheKeysEffect) {
   terminal_.press("C-c");
   terminal_.type(point.key);
 
-  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.wait_for_shell(), 0);
   std::vector<std::string> lines = mask_times(terminal_.history());
   ASSERT_GE(lines.size(), point.last_lines.size());
   lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(point.last_lines.size()));
@@ -106,7 +106,7 @@ class TerminationSignal : public HeldAtSolution, public ::testing::WithParamInte
 TEST_P(TerminationSignal, EndsTheWaitingProgramInOrder) {
   const int signal_number = GetParam();
   ASSERT_EQ(::kill(terminal_.program_pid(), signal_number), 0);
-  EXPECT_EQ(terminal_.wait_for_exit(), 128 + signal_number);
+  EXPECT_EQ(terminal_.wait_for_shell(), 128 + signal_number);
   EXPECT_EQ(terminal_.screen(), whole_screen(concat({kSolvedScreen, {"$"}})));
   expect_terminal_handed_back(terminal_);
   expect_puzzle_file_whole();
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, 
 
 TEST_F(HeldAtSolution, SuspendAndResumeKeepsAnsweringKeys) {
   terminal_.press("C-z");
-  terminal_.wait_for("Stopped");
+  EXPECT_EQ(terminal_.wait_for_shell(), 128 + SIGTSTP) << "the shell has the program stopped";
   EXPECT_TRUE(terminal_.cursor_visible()) << "the shell gets the terminal with the cursor shown";
 
   terminal_.type("fg");
@@ -134,7 +134,7 @@ TEST_F(HeldAtSolution, SuspendAndResumeKeepsAnsweringKeys) {
   terminal_.wait_for(kFullDisplayEnd);
   terminal_.type("s");
 
-  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.wait_for_shell(), 0);
   expect_terminal_handed_back(terminal_);
   expect_puzzle_file_whole();
 }
@@ -148,7 +148,7 @@ TEST_F(HeldAtSolution, SuspendAndResumeKeepsAnsweringKeys) {
 TEST_F(HeldAtSolution, LinesWrittenAfterResumeReadAsWritten) {
   SCOPED_TRACE("KNOWN FAULT: output after fg is mixed with the shell's lines");
   terminal_.press("C-z");
-  terminal_.wait_for("Stopped");
+  ASSERT_EQ(terminal_.wait_for_shell(), 128 + SIGTSTP);
   terminal_.type("fg");
   terminal_.press("Enter");
   terminal_.wait_for_cursor(false);
@@ -167,7 +167,46 @@ TEST_F(HeldAtSolution, LinesWrittenAfterResumeReadAsWritten) {
   }
 
   terminal_.type("qs");
-  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.wait_for_shell(), 0);
+}
+
+// KNOWN FAULT (open): started through another program of the same job (as
+// "make run" does, or a shell script), Ctrl+Z can leave the program stopped
+// for good. Ctrl+Z stops every process of the job; when the one in front
+// stops first, the shell takes the terminal back while the program is still
+// restoring it, so that restoring (tcsetattr from the background) stops the
+// program with SIGTTOU. The one SIGCONT of fg then only ends that stop, and
+// the program goes on to stop itself as it meant to: the shell waits for a
+// job that never runs again. The order of the stops is forced here: the
+// process in front is stopped first, then the program.
+TEST(SuspendUnderAnotherProgram, ResumesAfterTheShellTookTheTerminalFirst) {
+  SCOPED_TRACE("KNOWN FAULT: stopped for good after fg when the shell took the terminal first");
+  TempFolder folder;
+  write_file(folder.file("somtest.txt"), example_puzzle());
+  ProgramTerminal terminal(folder.path());
+  terminal.start({"sh", "-c", "\"$0\"; exit $?", LETTERCROSS_BINARY});
+  terminal.wait_for("filename with extention (.txt)?");
+  terminal.press("Enter");
+  terminal.wait_for(kSolvedScreen[2]);
+
+  const int in_front = terminal.program_pid();
+  const std::vector<int> behind = child_processes(in_front);
+  ASSERT_EQ(behind.size(), 1u);
+  const int program = behind.front();
+  ASSERT_EQ(::kill(in_front, SIGTSTP), 0);
+  ASSERT_EQ(terminal.wait_for_shell(), 128 + SIGTSTP);
+  ASSERT_EQ(::kill(program, SIGTSTP), 0);
+  terminal.wait_until([&](const std::string&) { return process_state(program) == 'T'; },
+                      "the program to stop");
+
+  terminal.type("fg");
+  terminal.press("Enter");
+  terminal.wait_for_cursor(false);
+  terminal.type("h");
+  terminal.wait_for(kQueryHeader[1]);
+  terminal.type("qs");
+  EXPECT_EQ(terminal.wait_for_shell(), 0);
+  EXPECT_TRUE(terminal.terminal_settings_restored());
 }
 
 }  // namespace

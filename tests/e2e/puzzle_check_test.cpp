@@ -59,7 +59,7 @@ TEST_P(InvalidCharacter, LaysOutAndRewritesThenNamesTheCharacter) {
   EXPECT_EQ(read_file(file), puzzle.rewritten);
 
   terminal.type("x");
-  EXPECT_EQ(terminal.wait_for_exit(), 0);
+  EXPECT_EQ(terminal.wait_for_shell(), 0);
   EXPECT_EQ(read_file(file), puzzle.rewritten);
   EXPECT_TRUE(terminal.terminal_settings_restored());
   EXPECT_TRUE(terminal.cursor_visible());
@@ -118,7 +118,7 @@ TEST_P(MalformedRow, IsRefusedAndTheFileKept) {
   EXPECT_NE(screen.find(puzzle.text), std::string::npos) << screen;
 
   terminal.type("x");
-  EXPECT_EQ(terminal.wait_for_exit(), 0);
+  EXPECT_EQ(terminal.wait_for_shell(), 0);
   EXPECT_EQ(read_file(file), puzzle.content);
   EXPECT_TRUE(terminal.terminal_settings_restored());
 }

@@ -108,7 +108,7 @@ TEST_F(ExampleRun, ShowsTheSolutionOnRequestAndStops) {
             join_lines(concat({{"k =  4"}, kFullDisplay})));
 
   terminal_.type("s");
-  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.wait_for_shell(), 0);
   const std::vector<std::string> last_lines = terminal_.history();
   ASSERT_GE(last_lines.size(), 2u);
   EXPECT_EQ(join_lines({last_lines.end() - 2, last_lines.end()}), join_lines({kFullDisplayEnd, "$"}))
@@ -136,7 +136,7 @@ TEST_F(ExampleRun, ContinuesAfterTheSolutionUntilTheSearchRunsOut) {
       << "the no-solution block is written before the program waits for the key";
 
   terminal_.type("x");
-  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.wait_for_shell(), 0);
   EXPECT_EQ(masked_puzzle_file(), kExampleRewritten + kExampleSolutionBlock + kExampleNoSolutionBlock);
   EXPECT_TRUE(terminal_.terminal_settings_restored());
   EXPECT_TRUE(terminal_.cursor_visible());
@@ -148,7 +148,7 @@ TEST_F(ExampleRun, ContinuesAfterTheSolutionUntilTheSearchRunsOut) {
 TEST_F(ExampleRun, KeysTypedAheadWaitTheirTurn) {
   terminal_.start_at_prompt();
   terminal_.type("\rhbqC");
-  EXPECT_EQ(terminal_.wait_for_exit(), 0);
+  EXPECT_EQ(terminal_.wait_for_shell(), 0);
   EXPECT_EQ(join_lines(mask_times(lines_from(terminal_.history(), kSolvedScreen[0]))),
             join_lines(concat({kSolvedScreen, kQueryHeader, {"b =  1"}, kFullDisplay, {"$"}})));
   EXPECT_EQ(masked_puzzle_file(), kExampleRewritten + kExampleSolutionBlock)

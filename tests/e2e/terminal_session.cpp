@@ -20,20 +20,25 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{20};
 
-// Records the terminal settings around the program and its exit status.
-// SIGINT is caught (not ignored, so the program gets it as usual) so that a
-// Ctrl+C meant for the program does not end the script before it has
-// written the records. The status file appears last, in one step.
-constexpr const char* kStartScript = R"(ctl=$(dirname "$0")
-trap ':' INT
-stty -g > "$ctl/tty.before"
-echo $$ > "$ctl/script.pid"
-"$@"
-status=$?
-stty -g > "$ctl/tty.after"
-echo "$status" > "$ctl/status.new"
-mv "$ctl/status.new" "$ctl/status"
-)";
+// The shell's start file: a fixed prompt, no history file, and before every
+// prompt a record of the exit status of the last command (the program) and
+// of the terminal settings it left, numbered by prompt. The program runs as
+// the shell's own job, as when a user starts it, so Ctrl+Z and fg reach it
+// directly. The status file appears last, in one step.
+std::string shell_start_file(const std::string& control_folder) {
+  return "PS1='$ '\n"
+         "HISTFILE=/dev/null\n"
+         "lettercross_control='" + control_folder + "'\n"
+         "lettercross_prompts=0\n"
+         "lettercross_record() {\n"
+         "  local status=$?\n"
+         "  stty -g > \"$lettercross_control/tty.$lettercross_prompts\"\n"
+         "  echo \"$status\" > \"$lettercross_control/status.new\"\n"
+         "  mv \"$lettercross_control/status.new\" \"$lettercross_control/status.$lettercross_prompts\"\n"
+         "  lettercross_prompts=$((lettercross_prompts + 1))\n"
+         "}\n"
+         "PROMPT_COMMAND=lettercross_record\n";
+}
 
 // No status line, so the pane is the whole 80x25 window; history enough to
 // keep every line of a whole search.
@@ -157,6 +162,43 @@ std::string run_command(const std::vector<std::string>& argv) {
   return output;
 }
 
+namespace {
+
+// The state and parent fields of /proc/<pid>/stat: "pid (comm) state ppid
+// ..."; comm may hold spaces and parentheses, so they are read after the
+// last ')'.
+bool read_process_stat(const std::string& pid, std::string& state, std::string& parent) {
+  std::ifstream stat_file("/proc/" + pid + "/stat");
+  std::string stat_line;
+  if (!std::getline(stat_file, stat_line)) return false;
+  std::istringstream rest(stat_line.substr(stat_line.rfind(')') + 1));
+  return static_cast<bool>(rest >> state >> parent);
+}
+
+}  // namespace
+
+std::vector<int> child_processes(int pid) {
+  std::vector<int> children;
+  const std::string wanted = std::to_string(pid);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string state;
+    std::string parent;
+    if (read_process_stat(name, state, parent) && parent == wanted && state != "Z") {
+      children.push_back(std::atoi(name.c_str()));
+    }
+  }
+  return children;
+}
+
+char process_state(int pid) {
+  std::string state;
+  std::string parent;
+  return read_process_stat(std::to_string(pid), state, parent) ? state[0] : '?';
+}
+
 std::string join_lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -173,18 +215,19 @@ std::string whole_screen(std::vector<std::string> rows) {
 
 ProgramTerminal::ProgramTerminal(const std::string& work_folder)
     : socket_(unique_socket_name()), work_folder_(work_folder) {
-  write_file(control_.file("run.sh"), kStartScript);
+  write_file(control_.file("shell.rc"), shell_start_file(control_.path()));
   write_file(control_.file("tmux.conf"), kTmuxConfig);
-  // A plain interactive shell with a fixed prompt, no start files and no
-  // history file; job control is on, so Ctrl+Z and fg work as for a user.
+  // An interactive shell with job control, as a user has it, but with no
+  // start files of the machine's own.
   run_command({"tmux", "-L", socket_, "-f", control_.file("tmux.conf"), "new-session", "-d", "-x",
                std::to_string(kColumns), "-y", std::to_string(kRows), "-c", work_folder_,
-               "env PS1='$ ' HISTFILE=/dev/null bash --norc --noprofile -i"});
+               "exec bash --noprofile --rcfile '" + control_.file("shell.rc") + "' -i"});
   try {
     const std::string size =
         run_command(tmux_command({"display-message", "-p", "#{pane_width}x#{pane_height}"}));
     if (size != "80x25\n") ADD_FAILURE() << "the pane is " << size << ", not 80x25";
-    wait_until([](const std::string& screen) { return screen.rfind("$", 0) == 0; }, "the shell prompt");
+    shell_pid_ = std::atoi(run_command(tmux_command({"display-message", "-p", "#{pane_pid}"})).c_str());
+    wait_for_shell();
   } catch (...) {
     // No destructor runs for a half-made terminal; its server must go too.
     try_command(tmux_command({"kill-server"}));
@@ -197,9 +240,7 @@ ProgramTerminal::~ProgramTerminal() {
   // hang-up it would run its orderly end, and in the sanitizer build the
   // leak check at that end can hang for good when the terminal's hang-up
   // sends SIGCONT into it, leaving a process that spins for ever.
-  if (!file_exists(control_.file("status"))) {
-    for (const int pid : program_pids()) ::kill(pid, SIGKILL);
-  }
+  for (const int pid : program_pids()) ::kill(pid, SIGKILL);
   try_command(tmux_command({"kill-server"}));
 }
 
@@ -209,9 +250,10 @@ std::vector<std::string> ProgramTerminal::tmux_command(std::vector<std::string> 
 }
 
 void ProgramTerminal::start(const std::vector<std::string>& command, const std::string& type_ahead) {
-  std::string line = "sh " + shell_quoted(control_.file("run.sh"));
+  settings_before_ = settings_after_;
+  std::string line;
   for (const std::string& part : command.empty() ? std::vector<std::string>{LETTERCROSS_BINARY} : command) {
-    line += " " + shell_quoted(part);
+    line += (line.empty() ? "" : " ") + shell_quoted(part);
   }
   if (!type_ahead.empty()) {
     type(line + "\r" + type_ahead);
@@ -285,36 +327,34 @@ void ProgramTerminal::wait_for_row(int row, const std::string& text) {
       "row " + std::to_string(row) + " to read \"" + text + "\"");
 }
 
-int ProgramTerminal::wait_for_exit() {
-  const std::string status_file = control_.file("status");
+int ProgramTerminal::wait_for_shell() {
+  const std::string number = std::to_string(prompts_seen_);
+  const std::string status_file = control_.file("status." + number);
   const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
   while (!file_exists(status_file)) {
     if (std::chrono::steady_clock::now() > deadline) {
-      give_up("the program did not end within " + std::to_string(kWaitLimit.count()) +
+      give_up("the shell did not prompt again within " + std::to_string(kWaitLimit.count()) +
               " s; the screen shows:\n" + trim_trailing_empty_rows(screen()));
     }
     std::this_thread::sleep_for(kPollInterval);
   }
-  // The shell writes its prompt after the script is done; wait for it so
-  // that a screen compared afterwards is complete.
+  ++prompts_seen_;
+  settings_after_ = read_file(control_.file("tty." + number));
+  // The record is made just before the prompt is written; wait for the
+  // prompt too, so that a screen compared afterwards is complete.
   wait_until(
       [](const std::string& screen) {
-        const std::vector<std::string> lines = split_lines(screen);
-        for (const std::string& line : lines) {
+        for (const std::string& line : split_lines(screen)) {
           if (line == "$") return true;
         }
         return false;
       },
-      "the shell prompt after the program");
+      "the shell prompt");
   return std::atoi(read_file(status_file).c_str());
 }
 
-std::string ProgramTerminal::settings_before() { return read_file(control_.file("tty.before")); }
-
-std::string ProgramTerminal::settings_after() { return read_file(control_.file("tty.after")); }
-
-bool ProgramTerminal::terminal_settings_restored() {
-  return !settings_before().empty() && settings_before() == settings_after();
+bool ProgramTerminal::terminal_settings_restored() const {
+  return !settings_before_.empty() && settings_before_ == settings_after_;
 }
 
 bool ProgramTerminal::cursor_visible() {
@@ -336,33 +376,26 @@ void ProgramTerminal::wait_for_cursor(bool visible) {
 int ProgramTerminal::program_pid() {
   const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
   for (;;) {
-    if (const std::vector<int> children = program_pids(); !children.empty()) return children.front();
+    if (const std::vector<int> children = child_processes(shell_pid_); !children.empty()) {
+      return children.front();
+    }
     if (std::chrono::steady_clock::now() > deadline) break;
     std::this_thread::sleep_for(kPollInterval);
   }
-  give_up("found no running program under the start script");
+  give_up("found no running program under the shell");
 }
 
 std::vector<int> ProgramTerminal::program_pids() const {
-  std::vector<int> children;
-  const std::string pid_file = control_.file("script.pid");
-  if (!file_exists(pid_file)) return children;
-  const std::string script_pid = std::to_string(std::atoi(read_file(pid_file).c_str()));
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string name = entry.path().filename();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat_file(entry.path() / "stat");
-    std::string stat_line;
-    if (!std::getline(stat_file, stat_line)) continue;
-    // pid (comm) state ppid ...; comm may hold spaces, so read after ')'.
-    std::istringstream rest(stat_line.substr(stat_line.rfind(')') + 1));
-    std::string state;
-    std::string parent;
-    rest >> state >> parent;
-    if (parent == script_pid && state != "Z") children.push_back(std::atoi(name.c_str()));
+  std::vector<int> descendants;
+  if (shell_pid_ <= 0) return descendants;
+  std::vector<int> parents = {shell_pid_};
+  while (!parents.empty()) {
+    const std::vector<int> children = child_processes(parents.back());
+    parents.pop_back();
+    descendants.insert(descendants.end(), children.begin(), children.end());
+    parents.insert(parents.end(), children.begin(), children.end());
   }
-  return children;
+  return descendants;
 }
 
 }  // namespace lettercross::e2e

@@ -49,6 +49,11 @@ std::string run_command(const std::vector<std::string>& argv);
 // Same, but returns whether it succeeded instead of failing.
 bool try_command(const std::vector<std::string>& argv, std::string* output = nullptr);
 
+// The live child processes of a process.
+std::vector<int> child_processes(int pid);
+// The state letter of a process as the system shows it ('T' when stopped).
+char process_state(int pid);
+
 // Joins lines with '\n', so that a failing comparison shows the screen.
 std::string join_lines(const std::vector<std::string>& lines);
 
@@ -64,11 +69,10 @@ class ProgramTerminal {
   ProgramTerminal(const ProgramTerminal&) = delete;
   ProgramTerminal& operator=(const ProgramTerminal&) = delete;
 
-  // Starts the program from the shell, through a small script that records
-  // the terminal settings before and after it and its exit status.
-  // `command` replaces the program's path when given (for example to run it
-  // as another user); it must end with the program to run. `type_ahead` is
-  // typed in the same breath as the command line, before the program runs.
+  // Starts the program from the shell, as a user does. `command` replaces
+  // the program's path when given (for example to run it as another user);
+  // it must end with the program, run by exec. `type_ahead` is typed in the
+  // same breath as the command line, before the program runs.
   void start(const std::vector<std::string>& command = {}, const std::string& type_ahead = "");
   // Starts the program and waits until it asks for the file name.
   void start_at_prompt(const std::vector<std::string>& command = {});
@@ -78,7 +82,7 @@ class ProgramTerminal {
   // Presses one key by its tmux name: Enter, Escape, BSpace, C-c, C-z ...
   void press(const std::string& key);
 
-  // The 25 rows as shown, trailing spaces kept as the program wrote them.
+  // The 25 rows as shown, without trailing spaces.
   std::vector<std::string> rows();
   std::string screen();
   // Every line the pane has shown: the history, then the screen. tmux keeps
@@ -94,29 +98,34 @@ class ProgramTerminal {
   // Polls until the row (counted from 1) reads exactly `text`.
   void wait_for_row(int row, const std::string& text);
 
-  // Waits until the program has ended and returns its exit status.
-  int wait_for_exit();
-  // Whether the program's exit left the terminal settings as they were
-  // before it started (echo, canonical input, and everything else).
-  bool terminal_settings_restored();
-  std::string settings_before();
-  std::string settings_after();
+  // Waits until the shell prompts again, because the program has ended or
+  // has been stopped, and returns the exit status the shell got.
+  int wait_for_shell();
+  // Whether the terminal settings the program left when it gave the shell
+  // back are those it started with (echo, canonical input and the rest).
+  bool terminal_settings_restored() const;
+  const std::string& settings_before() const { return settings_before_; }
+  const std::string& settings_after() const { return settings_after_; }
   // Whether the terminal shows its text cursor.
   bool cursor_visible();
   // Polls until the cursor is shown or hidden as asked.
   void wait_for_cursor(bool visible);
-  // The process id of the running program (a child of the start script).
+  // The process id of the running program (the shell's child).
   int program_pid();
 
  private:
   std::vector<std::string> tmux_command(std::vector<std::string> arguments) const;
   std::string capture(bool with_history);
-  // The live processes the start script runs: the program, when it runs.
+  // The shell's live descendants: the program, while it runs.
   std::vector<int> program_pids() const;
 
   std::string socket_;
   std::string work_folder_;
-  TempFolder control_;  // the start script, its records and the tmux config
+  TempFolder control_;  // the shell's start file, its records, the tmux config
+  int shell_pid_ = 0;
+  int prompts_seen_ = 0;  // records of the shell taken so far
+  std::string settings_before_;
+  std::string settings_after_;
   std::string last_screen_;
 };
 

@@ -35,7 +35,7 @@ class WriteProtectedPuzzle : public ::testing::Test {
     ProgramTerminal terminal(folder_.path());
     terminal.start_at_prompt(command);
     terminal.press("Enter");
-    EXPECT_EQ(terminal.wait_for_exit(), 1);
+    EXPECT_EQ(terminal.wait_for_shell(), 1);
     EXPECT_EQ(mask_location(terminal.screen()),
               whole_screen(rows_until_error("", "somtest.txt", kExampleRows, code)));
     EXPECT_EQ(read_file(puzzle_), example_puzzle()) << "the puzzle file keeps its old content";
