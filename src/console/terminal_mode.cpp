@@ -30,10 +30,23 @@ void write_sequence(const char* sequence) {
   }
 }
 
+// Sets the terminal's mode even when the program is not in the foreground
+// job (a suspension under a wrapper script can leave it so): there SIGTTOU
+// would stop it, and the single SIGCONT of the shell's fg would be spent.
+void set_mode(int how, const termios& mode) {
+  sigset_t stop_signal;
+  sigset_t before;
+  sigemptyset(&stop_signal);
+  sigaddset(&stop_signal, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &stop_signal, &before);
+  tcsetattr(STDIN_FILENO, how, &mode);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 void leave_raw_mode_now(int how) {
   if (!g_raw_active) return;
   write_sequence(kShowCursorSequence);
-  tcsetattr(STDIN_FILENO, how, &g_original);
+  set_mode(how, g_original);
 }
 
 void set_handler(int signal_number, void (*handler)(int)) {
@@ -69,7 +82,7 @@ void on_suspend(int) {
   raise(SIGTSTP);  // stops here until the shell's fg
   set_handler(SIGTSTP, on_suspend);
   if (g_raw_active) {
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &g_raw);
+    set_mode(TCSADRAIN, g_raw);
     write_sequence(kHideCursorSequence);
   }
   g_resumed = 1;

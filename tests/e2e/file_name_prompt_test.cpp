@@ -136,13 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "elaborated file name:", kOverfillsEchoRow, "", "Error 53 at pgm-ctr: #", "$"}}),
     [](const ::testing::TestParamInfo<NameEntry>& param_info) { return std::string(param_info.param.label); });
 
-// KNOWN FAULT (open): keys typed before the program has set up the terminal
-// are thrown away. A user who types the name, or pastes the command and the
-// name together, right after starting the program finds the prompt empty
-// and the program waiting; keys typed ahead must wait for the prompt as
-// they do while the program is busy. This test fails until that is fixed.
+// Keys typed before the program has set up the terminal - a user who
+// pastes the command and the name together - must wait for the prompt as
+// they do while the program is busy, not be thrown away.
 TEST(FileNamePromptTypeAhead, NameTypedBeforeTheProgramStartsIsKept) {
-  SCOPED_TRACE("KNOWN FAULT: keys typed before the program starts are discarded");
   TempFolder folder;
   ProgramTerminal terminal(folder.path());
   // The name follows the command line at once, so it reaches the terminal

@@ -139,14 +139,11 @@ TEST_F(HeldAtSolution, SuspendAndResumeKeepsAnsweringKeys) {
   expect_puzzle_file_whole();
 }
 
-// KNOWN FAULT (open): after fg the program goes on writing at the rows it
-// wrote before the suspension, over what the shell printed there ("[1]+
-// Stopped ...", "fg" and the job's command line), and leaves the rest of
-// those shell lines standing behind its own shorter texts, e.g.
-// "a =  5 e-build/lettercross". Every line the program writes after the
-// resumption must read as written. This test fails until that is fixed.
+// While the program is suspended the shell writes over its screen ("[1]+
+// Stopped ...", "fg" and the job's command line). After fg every line the
+// program writes must read as written, not mixed with what is left of the
+// shell's lines (e.g. "a =  5 e-build/lettercross").
 TEST_F(HeldAtSolution, LinesWrittenAfterResumeReadAsWritten) {
-  SCOPED_TRACE("KNOWN FAULT: output after fg is mixed with the shell's lines");
   terminal_.press("C-z");
   ASSERT_EQ(terminal_.wait_for_shell(), 128 + SIGTSTP);
   terminal_.type("fg");
@@ -170,17 +167,14 @@ TEST_F(HeldAtSolution, LinesWrittenAfterResumeReadAsWritten) {
   EXPECT_EQ(terminal_.wait_for_shell(), 0);
 }
 
-// KNOWN FAULT (open): started through another program of the same job (as
-// "make run" does, or a shell script), Ctrl+Z can leave the program stopped
-// for good. Ctrl+Z stops every process of the job; when the one in front
-// stops first, the shell takes the terminal back while the program is still
-// restoring it, so that restoring (tcsetattr from the background) stops the
-// program with SIGTTOU. The one SIGCONT of fg then only ends that stop, and
-// the program goes on to stop itself as it meant to: the shell waits for a
-// job that never runs again. The order of the stops is forced here: the
-// process in front is stopped first, then the program.
+// Started through another program of the same job (as "make run" does, or a
+// shell script), Ctrl+Z stops every process of the job. When the one in
+// front stops first, the shell takes the terminal back while the program is
+// still restoring it; restoring from the background must not stop the
+// program (SIGTTOU), or the one SIGCONT of fg would only end that stop and
+// the program would then stop itself for good. The order of the stops is
+// forced here: the process in front is stopped first, then the program.
 TEST(SuspendUnderAnotherProgram, ResumesAfterTheShellTookTheTerminalFirst) {
-  SCOPED_TRACE("KNOWN FAULT: stopped for good after fg when the shell took the terminal first");
   TempFolder folder;
   write_file(folder.file("somtest.txt"), example_puzzle());
   ProgramTerminal terminal(folder.path());
