@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.hpp"
+
 namespace lettercross::e2e {
 
 // How long any single wait may take before the test fails. Generous: the
@@ -21,23 +23,6 @@ constexpr std::chrono::seconds kWaitLimit{10};
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-std::string read_file(const std::string& path);
-void write_file(const std::string& path, const std::string& bytes);
 bool file_exists(const std::string& path);
 
 // The bytes of the example puzzle shipped with the program.

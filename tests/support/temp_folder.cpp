@@ -27,10 +27,15 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::write(const std::string& name, const std::string& bytes) const {
   const std::string path = file(name);
+  write_file(path, bytes);
+  return path;
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+  out.close();
   if (!out) throw std::runtime_error("cannot write " + path);
-  return path;
 }
 
 std::string read_file(const std::string& path) {

@@ -22,5 +22,6 @@ class TempFolder {
 };
 
 std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
 
 }  // namespace lettercross
