@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/example_screens.hpp"
+
 namespace lettercross::e2e {
 
 // The lines of all parts, one after another.
@@ -87,18 +89,8 @@ inline const std::string kExampleNoSolutionBlock =
     "elaborated file name: somtest.txt\r\n"
     "required time   #   minutes   #   sec \r\n";
 
-inline const std::vector<std::string> kSolvedScreen = {
-    "Puzzle is solved in:  0  minutes",
-    "",
-    "Type q to finish; type h for help",
-};
-
-inline const std::vector<std::string> kQueryHeader = {
-    "Now you can ask the value for a specific letter",
-    "Type (small)letter a-k to get value; to finish type q",
-};
-
-inline const std::string kFullDisplayEnd = "HIT s KEY TO STOP  c IS CONTINUE";
+inline const std::vector<std::string> kSolvedScreen = example_solved_screen("0");
+inline const std::vector<std::string>& kQueryHeader = kExampleQueryHeader;
 
 // Replaces the digits of every elapsed time ("required time ..." lines of
 // the reports and the full display, "time: ..." of the summary lines) by "#".

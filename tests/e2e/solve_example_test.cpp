@@ -12,35 +12,7 @@
 namespace lettercross::e2e {
 namespace {
 
-// The problem and its solution, as "q" shows them below what the screen
-// already holds (the first line end leaves an empty row).
-const std::vector<std::string> kFullDisplay = {
-    "",
-    "This is the problem: somtest.txt",
-    "0HEAx00BG=DHJE",
-    "  +    x    -",
-    "0JCE-00JF=0CJB",
-    "______________",
-    "BECA+BKHK=HKFF",
-    "",
-    "And this is he solution",
-    "",
-    " 205x  16=3280",
-    "  +    x    -",
-    "",
-    " 870-  89= 781",
-    "______________",
-    "",
-    "1075+1424=2499",
-    "",
-    "solved by Tembrisk",
-    " a  b  c  d  e  f  g  h  j  k",
-    " 5  1  7  3  0  9  6  2  8  4",
-    "",
-    "required time   #   sec",
-    "",
-    kFullDisplayEnd,
-};
+const std::vector<std::string> kFullDisplay = example_full_display("somtest.txt", "#");
 
 // The lines from `first` to the end of what the terminal has shown.
 std::vector<std::string> lines_from(const std::vector<std::string>& lines, const std::string& first) {

@@ -9,49 +9,15 @@
 #include "console/program_end.hpp"
 #include "puzzle/example_puzzle.hpp"
 #include "results/example_solution.hpp"
+#include "support/example_screens.hpp"
 #include "support/memory_terminal.hpp"
 
 namespace lettercross {
 namespace {
 
-const std::vector<std::string> kSolvedScreen = {
-    "Puzzle is solved in:  2  minutes",
-    "",
-    "Type q to finish; type h for help",
-};
-
-const std::vector<std::string> kQueryHeader = {
-    "Now you can ask the value for a specific letter",
-    "Type (small)letter a-k to get value; to finish type q",
-};
-
-const std::vector<std::string> kFullDisplay = {
-    "",
-    "This is the problem: somtest.txt",
-    "0HEAx00BG=DHJE",
-    "  +    x    -",
-    "0JCE-00JF=0CJB",
-    "______________",
-    "BECA+BKHK=HKFF",
-    "",
-    "And this is he solution",
-    "",
-    " 205x  16=3280",
-    "  +    x    -",
-    "",
-    " 870-  89= 781",
-    "______________",
-    "",
-    "1075+1424=2499",
-    "",
-    "solved by Tembrisk",
-    " a  b  c  d  e  f  g  h  j  k",
-    " 5  1  7  3  0  9  6  2  8  4",
-    "",
-    "required time   125   sec",
-    "",
-    "HIT s KEY TO STOP  c IS CONTINUE",
-};
+const std::vector<std::string> kSolvedScreen = example_solved_screen("2");
+const std::vector<std::string>& kQueryHeader = kExampleQueryHeader;
+const std::vector<std::string> kFullDisplay = example_full_display("somtest.txt", "125");
 
 // What a 25-row screen shows after these lines, each ended by a line end.
 std::string screen_after(const std::vector<std::vector<std::string>>& parts) {
