@@ -64,7 +64,7 @@ inline std::optional<Prepared> prepare(const std::string& path, Screen& screen,
     strip_spaces(prepared.lines);
     normalize_lines(prepared.lines, prepared.check);
     lay_out_rows(prepared.lines, screen);
-    check_rewrite_fits(prepared.lines);
+    fitting_rewritten_content(prepared.lines);
   } catch (const FileFailure& failure) {
     expect_property(failure.code == kReadPastEnd,
                     "reading an existing file fails only past its end, not with code " +

@@ -36,12 +36,6 @@ std::string resolved_path(const std::string& file_name) {
   return resolved;
 }
 
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string base_name_of(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -119,15 +113,16 @@ std::string rewritten_content(const PuzzleLines& lines) {
   return content;
 }
 
-void check_rewrite_fits(const PuzzleLines& lines) {
-  if (rewritten_content(lines).size() > kPuzzleReadLimit) {
+std::string fitting_rewritten_content(const PuzzleLines& lines) {
+  std::string content = rewritten_content(lines);
+  if (content.size() > kPuzzleReadLimit) {
     throw PuzzleRejection{kOperatorLine + 1, lines.line[kOperatorLine], "is far too long for a puzzle line"};
   }
+  return content;
 }
 
 void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines) {
-  check_rewrite_fits(lines);
-  const std::string content = rewritten_content(lines);
+  const std::string content = fitting_rewritten_content(lines);
   const std::string target = resolved_path(file_name);
   check_writable(target);
 

@@ -11,15 +11,16 @@ namespace lettercross {
 // operator line spread out under the numbers, CR LF after each line.
 std::string rewritten_content(const PuzzleLines& lines);
 
-// Refuses (PuzzleRejection) lines whose rewritten file would be too large to
-// be read as a puzzle again: the rewrite spreads the operator line fivefold.
-void check_rewrite_fits(const PuzzleLines& lines);
+// rewritten_content, refusing (PuzzleRejection) lines whose rewritten file
+// would be too large to be read as a puzzle again: the rewrite spreads the
+// operator line fivefold.
+std::string fitting_rewritten_content(const PuzzleLines& lines);
 
 // Replaces the puzzle file's content. The new content goes to a temporary
 // file beside it that is then renamed over it, so a full disk or an I/O
 // error never leaves the puzzle half written; the file keeps its permission
 // bits, and a symbolic link keeps pointing at it. Throws FileFailure, or
-// PuzzleRejection before touching the file (see check_rewrite_fits).
+// PuzzleRejection before touching the file (see fitting_rewritten_content).
 void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines);
 
 }  // namespace lettercross

@@ -16,7 +16,6 @@ class FixedClock : public Clock {
     ++next_;
     return value;
   }
-  std::size_t readings_taken() const { return next_; }
 
  private:
   std::vector<float> readings_;
