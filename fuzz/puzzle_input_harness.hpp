@@ -29,17 +29,6 @@ constexpr const char* kPuzzleName = "puzzle.txt";
 constexpr std::size_t kNumberStarts[3] = {0, 5, 10};
 constexpr int kRowLines[3] = {kRow1Line, kRow2Line, kRow3Line};
 
-inline bool is_operator_char(char c) {
-  return c == '+' || c == '-' || c == 'x' || c == ':' || c == '=';
-}
-
-inline int letter_index(char c) {
-  for (int k = 0; k < kLetterCount; ++k) {
-    if (kLetters[k] == c) return k;
-  }
-  return -1;
-}
-
 // One folder for the whole run: a fresh one per input would cost more than
 // the stages themselves.
 inline const TempFolder& folder() {

@@ -5,15 +5,7 @@
 namespace lettercross {
 namespace {
 
-constexpr std::size_t kNumberWidth = 4;
 constexpr std::array<int, 3> kRowLines = {kRow1Line, kRow2Line, kRow3Line};
-
-int letter_index(char c) {
-  for (int k = 0; k < kLetterCount; ++k) {
-    if (kLetters[k] == c) return k;
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -44,23 +36,13 @@ LeadFlags extract_lead_letters(const PuzzleLines& lines, Screen& screen) {
   return flags;
 }
 
-OpCode op_code(char c) {
-  switch (c) {
-    case 'x': return OpCode::kMultiply;
-    case '+': return OpCode::kAdd;
-    case '-': return OpCode::kSubtract;
-    case ':': return OpCode::kDivide;
-    default: return OpCode::kNone;
-  }
-}
-
 std::array<OpCode, 6> extract_operators(const PuzzleLines& lines) {
   const auto at = [](const std::string& line, std::size_t index) {
     return index < line.size() ? line[index] : '\0';
   };
   const std::string& operators = lines.line[kOperatorLine];
-  return {op_code(at(lines.line[kRow1Line], 4)), op_code(at(lines.line[kRow2Line], 4)),
-          op_code(at(lines.line[kRow3Line], 4)), op_code(at(operators, 0)),
+  return {op_code(at(lines.line[kRow1Line], kNumberWidth)), op_code(at(lines.line[kRow2Line], kNumberWidth)),
+          op_code(at(lines.line[kRow3Line], kNumberWidth)), op_code(at(operators, 0)),
           op_code(at(operators, 1)),              op_code(at(operators, 2))};
 }
 

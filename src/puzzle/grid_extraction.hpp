@@ -16,7 +16,6 @@ std::string number_text(const PuzzleLines& lines, int number);
 // Writes the nine-line table of lead letters and flags each lead letter.
 LeadFlags extract_lead_letters(const PuzzleLines& lines, Screen& screen);
 
-OpCode op_code(char c);
 std::array<OpCode, 6> extract_operators(const PuzzleLines& lines);
 
 // "0" is the padding zero; A..K (no I) their letters. Anything else - and a

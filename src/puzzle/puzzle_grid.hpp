@@ -1,21 +1,14 @@
-// The records every stage of the program shares: the letter alphabet, the four
-// puzzle lines, the nine numbers, the six operators, the lead flags and the
-// digit table. Plain data only; the stages that fill them live beside it.
+// The records every stage of the program shares: the four puzzle lines, the
+// nine numbers, the six operators, the lead flags and the digit table. Plain data only; the stages that fill them live beside it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-namespace lettercross {
+#include "puzzle/vocabulary.hpp"
 
-// A letter's place in the order A B C D E F G H J K (there is no I); 10 names
-// the padding zero "0" that fills a number on the left.
-using LetterCode = std::uint8_t;
-constexpr LetterCode kPaddingZero = 10;
-constexpr int kLetterCount = 10;
-constexpr std::array<char, kLetterCount> kLetters = {'A', 'B', 'C', 'D', 'E',
-                                                     'F', 'G', 'H', 'J', 'K'};
+namespace lettercross {
 
 // Row 1, the operator line, row 2, row 3 - in the order they stand in the file.
 struct PuzzleLines {
@@ -31,14 +24,6 @@ constexpr int kRow3Line = 3;
 // One number of the grid: four letter codes, thousands digit first.
 struct NumberCell {
   std::array<LetterCode, 4> code{};
-};
-
-enum class OpCode : std::uint8_t {
-  kNone = 0,  // any other character: the equation computes no new value
-  kMultiply = 1,
-  kAdd = 2,
-  kSubtract = 3,
-  kDivide = 4,
 };
 
 // 1 for a letter that begins at least one number: it can never be 0.

@@ -125,15 +125,7 @@ std::string read_field(PuzzleBytes& bytes, int line) {
 }
 
 bool is_valid_puzzle_char(char c) {
-  switch (c) {
-    case 'A': case 'B': case 'C': case 'D': case 'E':
-    case 'F': case 'G': case 'H': case 'J': case 'K':
-    case '+': case '-': case 'x': case ':': case '=':
-    case '0': case ' ':
-      return true;
-    default:
-      return false;
-  }
+  return letter_index(c) >= 0 || is_operator_char(c) || c == '0' || c == ' ';
 }
 
 }  // namespace

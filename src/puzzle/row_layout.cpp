@@ -5,12 +5,6 @@
 namespace lettercross {
 namespace {
 
-constexpr std::size_t kNumberWidth = 4;
-
-bool is_operator_char(char c) {
-  return c == '+' || c == '-' || c == 'x' || c == ':' || c == '=';
-}
-
 std::string padded_number(const std::string& number) {
   return std::string(kNumberWidth - number.size(), '0') + number;
 }

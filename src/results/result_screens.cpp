@@ -29,7 +29,7 @@ Next run_menu(Screen& screen, Keyboard& keyboard, float elapsed) {
 int queried_letter(const std::string& key) {
   if (key.size() != 1) return -1;
   for (int k = 0; k < kLetterCount; ++k) {
-    if (key[0] == kLetters[k] - 'A' + 'a') return k;
+    if (key[0] == letter_key(k)) return k;
   }
   return -1;
 }

@@ -4,10 +4,8 @@ namespace lettercross {
 
 char output_char(char c, const DigitTable& digits) {
   if (c == '0') return ' ';
-  for (int k = 0; k < kLetterCount; ++k) {
-    if (kLetters[k] == c) return static_cast<char>('0' + static_cast<int>(digits.digit[k]));
-  }
-  return c;
+  const int k = letter_index(c);
+  return k >= 0 ? static_cast<char>('0' + static_cast<int>(digits.digit[k])) : c;
 }
 
 std::string solved_line(const std::string& line, const DigitTable& digits) {

@@ -8,27 +8,10 @@
 
 namespace lettercross::testing {
 
-// '0' is the padding zero; A..H, J, K are the letters 0..9.
+// '0' (or anything but a letter) is the padding zero.
 inline LetterCode letter_code_of(char ch) {
-  if (ch >= 'A' && ch <= 'H') return static_cast<LetterCode>(ch - 'A');
-  if (ch == 'J') return 8;
-  if (ch == 'K') return 9;
-  return kPaddingZero;
-}
-
-inline OpCode op_code_of(char ch) {
-  switch (ch) {
-    case 'x':
-      return OpCode::kMultiply;
-    case '+':
-      return OpCode::kAdd;
-    case '-':
-      return OpCode::kSubtract;
-    case ':':
-      return OpCode::kDivide;
-    default:
-      return OpCode::kNone;
-  }
+  const int index = letter_index(ch);
+  return index >= 0 ? static_cast<LetterCode>(index) : kPaddingZero;
 }
 
 // Rows of 14 characters like "0HEAx00BG=DHJE"; operators the three column
@@ -42,7 +25,7 @@ inline PuzzleGrid grid_from_rows(const std::string& row1,
   const std::string* rows[] = {&row1, &row2, &row3};
   for (int r = 0; r < 3; ++r) {
     const std::string& row = *rows[r];
-    grid.op[r] = op_code_of(row[4]);
+    grid.op[r] = op_code(row[4]);
     for (int n = 0; n < 3; ++n) {
       NumberCell& cell = grid.number[3 * r + n];
       bool lead_seen = false;
@@ -56,7 +39,7 @@ inline PuzzleGrid grid_from_rows(const std::string& row1,
       }
     }
   }
-  for (int c = 0; c < 3; ++c) grid.op[3 + c] = op_code_of(operators[c]);
+  for (int c = 0; c < 3; ++c) grid.op[3 + c] = op_code(operators[c]);
   return grid;
 }
 
