@@ -10,7 +10,7 @@ namespace {
 class DiscardEvents : public SearchEvents {
  public:
   void d_loop_done(int, int, int) override {}
-  void solution_found(const DigitTable&) override {}
+  SearchStep solution_found(const DigitTable&) override { return SearchStep::kGoOn; }
 };
 
 void run_search(benchmark::State& state, const PuzzleGrid& grid) {

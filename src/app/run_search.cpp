@@ -31,9 +31,11 @@ class SearchSession : public SearchEvents {
     if (progress_count_ == 0) write_summary_line();
   }
 
-  void solution_found(const DigitTable& digits) override {
+  SearchStep solution_found(const DigitTable& digits) override {
     const float elapsed = write_solution_report(file_name_, lines_, digits, start_time_, clock_);
-    show_result_screens(screen_, keyboard_, lines_, file_name_, digits, elapsed);
+    return show_result_screens(screen_, keyboard_, lines_, file_name_, digits, elapsed)
+               ? SearchStep::kGoOn
+               : SearchStep::kStop;
   }
 
  private:
@@ -63,7 +65,7 @@ class SearchSession : public SearchEvents {
 void run_search(Screen& screen, Keyboard& keyboard, Clock& clock, const PuzzleGrid& grid,
                 const PuzzleLines& lines, const std::string& file_name, float start_time) {
   SearchSession session(screen, keyboard, clock, lines, file_name, start_time);
-  search_assignments(grid, session);
+  if (!search_assignments(grid, session)) throw ProgramEnd{0};
   screen.write_text("SORRY NO SOLUTION FOUND");
   screen.write_line_end();
   screen.write_line_end();

@@ -1,7 +1,6 @@
 #include "results/result_screens.hpp"
 
 #include "console/number_format.hpp"
-#include "console/program_end.hpp"
 #include "results/solution_text.hpp"
 
 namespace lettercross {
@@ -101,13 +100,13 @@ void write_full_display(Screen& screen, const PuzzleLines& lines, const std::str
 
 }  // namespace
 
-void show_result_screens(Screen& screen, Keyboard& keyboard, const PuzzleLines& lines,
+bool show_result_screens(Screen& screen, Keyboard& keyboard, const PuzzleLines& lines,
                          const std::string& file_name, const DigitTable& digits, float elapsed) {
   if (run_menu(screen, keyboard, elapsed) == Next::kLetterQueries) {
     run_letter_queries(screen, keyboard, digits);
   }
   write_full_display(screen, lines, file_name, digits, elapsed);
-  if (keyboard.wait_key() != "c") throw ProgramEnd{0};
+  return keyboard.wait_key() == "c";
 }
 
 }  // namespace lettercross

@@ -10,9 +10,10 @@
 
 namespace lettercross {
 
-// Returns when the user chooses to continue the search ("c" at the last
-// prompt); ends the program on any other key.
-void show_result_screens(Screen& screen, Keyboard& keyboard, const PuzzleLines& lines,
+// True when the user chooses to continue the search ("c" at the last
+// prompt), false for any other key there. A break or a closed input still
+// ends the program (ProgramEnd) wherever it comes.
+bool show_result_screens(Screen& screen, Keyboard& keyboard, const PuzzleLines& lines,
                          const std::string& file_name, const DigitTable& digits, float elapsed);
 
 }  // namespace lettercross

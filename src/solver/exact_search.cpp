@@ -36,13 +36,13 @@ class ExactWalk {
     }
   }
 
-  void run() {
-    walk_outer_loops(grid_.lead, events_,
-                     [this](int a, int b, int c) { below_c(a, b, c); });
+  bool run() {
+    return walk_outer_loops(grid_.lead, events_,
+                            [this](int a, int b, int c) { return below_c(a, b, c); });
   }
 
  private:
-  void below_c(int a, int b, int c) {
+  bool below_c(int a, int b, int c) {
     NumberValues values{};
     add_letter(values, values, 0, a);
     add_letter(values, values, 1, b);
@@ -51,6 +51,7 @@ class ExactWalk {
     digits_[1] = static_cast<std::uint8_t>(b);
     digits_[2] = static_cast<std::uint8_t>(c);
     descend<3>((1u << a) | (1u << b) | (1u << c), values);
+    return !stopped_;
   }
 
   void add_letter(NumberValues& out, const NumberValues& in, int letter,
@@ -63,7 +64,7 @@ class ExactWalk {
   // exactly the assignments of ten different digits, in loop order.
   template <int L>
   void descend(unsigned used, const NumberValues& outer) {
-    for (unsigned open = range_[L] & ~used; open != 0; open &= open - 1) {
+    for (unsigned open = range_[L] & ~used; open != 0 && !stopped_; open &= open - 1) {
       const int d = kLowestDigit[open];
       digits_[L] = static_cast<std::uint8_t>(d);
       NumberValues values;
@@ -71,7 +72,7 @@ class ExactWalk {
       if constexpr (L + 1 < kLetterCount) {
         descend<L + 1>(used | (1u << d), values);
       } else if (check_number_values(grid_, values, scratch_)) {
-        events_.solution_found(to_digit_table(digits_));
+        stopped_ = events_.solution_found(to_digit_table(digits_)) == SearchStep::kStop;
       }
     }
   }
@@ -83,12 +84,13 @@ class ExactWalk {
   std::array<unsigned, kLetterCount> range_{};
   Assignment digits_{};
   ScratchResult scratch_;
+  bool stopped_ = false;
 };
 
 }  // namespace
 
-void search_exact(const PuzzleGrid& grid, SearchEvents& events) {
-  ExactWalk(grid, events).run();
+bool search_exact(const PuzzleGrid& grid, SearchEvents& events) {
+  return ExactWalk(grid, events).run();
 }
 
 }  // namespace lettercross

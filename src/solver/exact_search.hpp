@@ -11,6 +11,6 @@ namespace lettercross {
 // Reports like search_assignments for any grid. Needed whenever an equation
 // of the grid can produce no value, because the outcome of a check then
 // depends on the checks before it.
-void search_exact(const PuzzleGrid& grid, SearchEvents& events);
+bool search_exact(const PuzzleGrid& grid, SearchEvents& events);
 
 }  // namespace lettercross

@@ -90,15 +90,16 @@ std::vector<Assignment> find_solutions(const PuzzleGrid& grid) {
 // Every solution has three different digits for A, B and C within their
 // ranges, so the walk over the outer loops meets each solution's triple, and
 // meets the triples in the order the sorted solutions have them.
-void search_pruned(const PuzzleGrid& grid, SearchEvents& events) {
+bool search_pruned(const PuzzleGrid& grid, SearchEvents& events) {
   const std::vector<Assignment> solutions = find_solutions(grid);
   auto next = solutions.begin();
-  walk_outer_loops(grid.lead, events, [&](int a, int b, int c) {
+  return walk_outer_loops(grid.lead, events, [&](int a, int b, int c) {
     for (; next != solutions.end() && (*next)[0] == a && (*next)[1] == b &&
            (*next)[2] == c;
          ++next) {
-      events.solution_found(to_digit_table(*next));
+      if (events.solution_found(to_digit_table(*next)) == SearchStep::kStop) return false;
     }
+    return true;
   });
 }
 

@@ -17,6 +17,6 @@ namespace lettercross {
 std::vector<Assignment> find_solutions(const PuzzleGrid& grid);
 
 // Reports like search_assignments, for the same grids as find_solutions.
-void search_pruned(const PuzzleGrid& grid, SearchEvents& events);
+bool search_pruned(const PuzzleGrid& grid, SearchEvents& events);
 
 }  // namespace lettercross

@@ -27,12 +27,9 @@ namespace lettercross {
 //
 // Otherwise the exact search tests every assignment of ten different digits
 // in loop order with one scratch result for the whole run.
-void search_assignments(const PuzzleGrid& grid, SearchEvents& events) {
-  if (scratch_result_can_matter(grid)) {
-    search_exact(grid, events);
-  } else {
-    search_pruned(grid, events);
-  }
+bool search_assignments(const PuzzleGrid& grid, SearchEvents& events) {
+  return scratch_result_can_matter(grid) ? search_exact(grid, events)
+                                         : search_pruned(grid, events);
 }
 
 }  // namespace lettercross

@@ -50,14 +50,8 @@ TEST(ResultScreens, KeyScriptsAndTheScreensTheyLeave) {
     Screen screen(terminal);
     Keyboard keyboard(terminal);
     terminal.type(dialogue.keys);
-    bool continued = false;
-    try {
-      show_result_screens(screen, keyboard, example_laid_out_lines(), "somtest.txt",
-                          example_solution_digits(), 125.4f);
-      continued = true;
-    } catch (const ProgramEnd& end) {
-      EXPECT_EQ(end.status, 0);
-    }
+    const bool continued = show_result_screens(screen, keyboard, example_laid_out_lines(),
+                                               "somtest.txt", example_solution_digits(), 125.4f);
     EXPECT_EQ(continued, dialogue.continues) << dialogue.keys;
     EXPECT_EQ(terminal.screen_text(), screen_after(dialogue.screen)) << dialogue.keys;
   }

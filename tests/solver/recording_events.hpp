@@ -41,8 +41,9 @@ class RecordingEvents : public SearchEvents {
   void d_loop_done(int a, int b, int c) override {
     events.push_back(SearchEvent::progress(a, b, c));
   }
-  void solution_found(const DigitTable& digits) override {
+  SearchStep solution_found(const DigitTable& digits) override {
     events.push_back(SearchEvent::found(digits));
+    return SearchStep::kGoOn;
   }
 
   std::vector<SearchEvent> solutions() const {

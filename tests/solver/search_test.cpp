@@ -86,18 +86,25 @@ TEST(SearchTest, ResumesAfterASolutionAndKeepsEveryEventInPlace) {
   EXPECT_EQ(events.events, expected);
 }
 
-// The caller ends the program by throwing from solution_found.
-TEST(SearchTest, StopsWhenTheSolutionHandlerThrows) {
+// A handler that asks to stop ends the search right after its solution, on
+// both ways of searching.
+TEST(SearchTest, StopsWhenTheSolutionHandlerAsksTo) {
   struct StopAtSolution : RecordingEvents {
-    void solution_found(const DigitTable& digits) override {
+    SearchStep solution_found(const DigitTable& digits) override {
       RecordingEvents::solution_found(digits);
-      throw std::runtime_error("end");
+      return SearchStep::kStop;
     }
-  } events;
-  EXPECT_THROW(search_assignments(two_solution_grid(), events),
-               std::runtime_error);
-  EXPECT_EQ(events.solutions().size(), 1u);
-  EXPECT_TRUE(events.events.back().solution);
+  };
+  for (const PuzzleGrid& grid :
+       {two_solution_grid(), grid_from_rows("0000?0000=0000", "+?x", "000A+0000=000A",
+                                            "000A-000A=0000")}) {
+    StopAtSolution events;
+    EXPECT_FALSE(search_assignments(grid, events));
+    EXPECT_EQ(events.solutions().size(), 1u);
+    EXPECT_TRUE(events.events.back().solution);
+  }
+  RecordingEvents all;
+  EXPECT_TRUE(search_assignments(two_solution_grid(), all));
 }
 
 // Row 1 has no operator, so what the check decides depends on the checks
