@@ -120,6 +120,8 @@ struct CrowdedCase {
   PuzzleGrid grid;
   std::size_t stop_at_solution;  // 0: run to the end
   std::size_t solutions;
+
+  friend void PrintTo(const CrowdedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CrowdedGridTest : public ::testing::TestWithParam<CrowdedCase> {};
@@ -165,7 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
         CrowdedCase{"EveryTriple",
                     grid_from_rows("000Dx000D=000D", "+x+", "000D+000D=000E",
                                    "000E+000D=000F"),
-                    0, 5040}),
+                    0, 5040},
+        // H + J = K, the letters before H free: the walk gives H, J and K
+        // their digits before D to G, so a triple's solutions come out of it
+        // in another order than the loops'.
+        CrowdedCase{"WalkOrderIsNotLoopOrder",
+                    grid_from_rows("000H+000J=000K", "+++", "0000+0000=0000",
+                                   "000H+000J=000K"),
+                    0, 32 * 5040}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
