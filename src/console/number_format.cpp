@@ -8,9 +8,11 @@
 namespace lettercross {
 namespace {
 
-// Longest text: a sign, "%.7g" of any double (at most 13 characters), a
-// trailing space.
-constexpr std::size_t kLongestNumber = 16;
+// Room for the digits after the sign: at most 15 for a whole number below
+// 10^15, at most 13 and a terminating zero for "%.7g" of any double.
+constexpr std::size_t kDigitsRoom = 16;
+// The sign, the digits and a trailing space.
+constexpr std::size_t kLongestNumber = 1 + kDigitsRoom + 1;
 
 // Writes the sign position and the digits at `out`; returns the end.
 char* put_number(double value, char* out) {
@@ -22,9 +24,9 @@ char* put_number(double value, char* out) {
   // formatter. Anything else (never written today) keeps its fraction
   // rather than being misreported.
   if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
-    return std::to_chars(out, out + kLongestNumber - 2, static_cast<std::int64_t>(magnitude)).ptr;
+    return std::to_chars(out, out + kDigitsRoom, static_cast<std::int64_t>(magnitude)).ptr;
   }
-  return out + std::snprintf(out, kLongestNumber - 2, "%.7g", magnitude);
+  return out + std::snprintf(out, kDigitsRoom, "%.7g", magnitude);
 }
 
 }  // namespace
