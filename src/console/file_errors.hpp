@@ -20,6 +20,11 @@ enum FailureCode : int {
   kDeviceFailure = 57,
 };
 
+// A name that stands for no regular file - a folder, a FIFO, a socket, a
+// device - is refused as a file the program may not use, before any byte is
+// read from it or written to it.
+constexpr int kNotARegularFile = kAccessDenied;
+
 // The folder part of a path: "." for a bare name, "/" for a file in the root.
 std::string folder_of(const std::string& path);
 
