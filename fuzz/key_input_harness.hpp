@@ -11,6 +11,7 @@
 #include "console/keyboard.hpp"
 #include "console/line_input.hpp"
 #include "console/program_end.hpp"
+#include "bounded_terminal.hpp"
 #include "console/screen.hpp"
 #include "property_check.hpp"
 #include "support/memory_terminal.hpp"
@@ -19,19 +20,6 @@ namespace lettercross {
 namespace key_input_fuzz {
 
 constexpr std::string_view kPrompt = "filename with extention (.txt)";
-
-// The in-memory terminal already refuses text outside the screen; this one
-// refuses the visible cursor there as well.
-class BoundedTerminal : public MemoryTerminal {
- public:
-  using MemoryTerminal::MemoryTerminal;
-  void place_cursor(int row, int column) override {
-    expect_property(row >= 1 && row <= rows() && column >= 1 && column <= columns(),
-                    "cursor placed outside the screen at row " + std::to_string(row) +
-                        ", column " + std::to_string(column));
-    MemoryTerminal::place_cursor(row, column);
-  }
-};
 
 inline std::string without_trailing_spaces(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
