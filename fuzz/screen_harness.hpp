@@ -49,13 +49,19 @@ inline bool is_plain_ascii(std::string_view text) {
 }
 
 // A plain text that fits on a row ends right before the cursor, or at the
-// end of a row when the cursor has gone on to the next one.
+// end of a row when the cursor has gone on to the next one. Rows holding
+// other characters are passed over.
 inline void check_shown_whole(const MemoryTerminal& terminal, const Screen& screen, std::string_view text) {
   const auto length = static_cast<int>(text.size());
   if (!is_plain_ascii(text) || length > terminal.columns()) return;
   const auto ends_with_text = [&](int row, int end_column) {
     if (row < 1 || end_column < length) return false;
     std::string shown = terminal.row_text(row);
+    // Only in a row of plain characters is each column one byte; a row
+    // that holds others is not checked.
+    for (const char c : shown) {
+      if (c < 0x20 || c > 0x7e) return true;
+    }
     shown.resize(static_cast<std::size_t>(terminal.columns()), ' ');
     return shown.compare(static_cast<std::size_t>(end_column - length), text.size(), text) == 0;
   };

@@ -51,3 +51,13 @@ int display_width(std::string_view text) {
 }
 
 }  // namespace lettercross
+
+namespace lettercross {
+
+std::string shown_form(std::string_view text) {
+  std::string shown;
+  for (const Glyph& glyph : glyphs_of(text)) shown += glyph.bytes;
+  return shown;
+}
+
+}  // namespace lettercross

@@ -5,6 +5,7 @@
 // terminal's cursor or start an escape sequence.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +24,7 @@ constexpr std::string_view kUnshownCharacter = "?";
 std::vector<Glyph> glyphs_of(std::string_view text);
 // The columns `text` takes when drawn.
 int display_width(std::string_view text);
+// The bytes a terminal is sent for `text`: every character in its drawn form.
+std::string shown_form(std::string_view text);
 
 }  // namespace lettercross
