@@ -44,7 +44,15 @@ std::vector<Glyph> glyphs_of(std::string_view text) {
   return glyphs;
 }
 
+bool is_printable_ascii(std::string_view text) {
+  for (const char c : text) {
+    if (c < 0x20 || c > 0x7e) return false;
+  }
+  return true;
+}
+
 int display_width(std::string_view text) {
+  if (is_printable_ascii(text)) return static_cast<int>(text.size());
   int width = 0;
   for (const Glyph& glyph : glyphs_of(text)) width += glyph.width;
   return width;

@@ -22,6 +22,9 @@ struct Glyph {
 constexpr std::string_view kUnshownCharacter = "?";
 
 std::vector<Glyph> glyphs_of(std::string_view text);
+// Whether every byte is a printable ASCII character: then each byte is a
+// glyph of one column, and nothing needs decoding.
+bool is_printable_ascii(std::string_view text);
 // The columns `text` takes when drawn.
 int display_width(std::string_view text);
 // The bytes a terminal is sent for `text`: every character in its drawn form.

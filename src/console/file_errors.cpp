@@ -20,14 +20,15 @@ bool is_something_else_than_a_file(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
-}  // namespace
-
+// The folder part of a path: "." for a bare name, "/" for a file in the root.
 std::string folder_of(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+}  // namespace
 
 int io_failure_code(int error) {
   switch (error) {

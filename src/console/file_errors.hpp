@@ -25,9 +25,6 @@ enum FailureCode : int {
 // read from it or written to it.
 constexpr int kNotARegularFile = kAccessDenied;
 
-// The folder part of a path: "." for a bare name, "/" for a file in the root.
-std::string folder_of(const std::string& path);
-
 // The code for a failed open of `path` with errno `error`. A missing file
 // and a missing folder on its way are told apart by looking at the folder.
 int open_failure_code(int error, const std::string& path);

@@ -64,7 +64,24 @@ void Screen::wrap() {
   }
 }
 
+void Screen::put_ascii(std::string_view text) {
+  while (!text.empty()) {
+    make_pending_scroll();
+    const auto room = static_cast<std::size_t>(width() - column_ + 1);
+    const std::string_view piece = text.substr(0, room);
+    terminal_.put(row_, column_, piece);
+    text.remove_prefix(piece.size());
+    column_ += static_cast<int>(piece.size());
+    if (column_ > width()) wrap();
+  }
+}
+
 void Screen::put_chars(std::string_view text) {
+  // Nearly all text is plain: a byte a column, no decoding needed.
+  if (is_printable_ascii(text)) {
+    put_ascii(text);
+    return;
+  }
   std::string piece;
   int piece_column = 0;
   const auto send_piece = [&] {

@@ -52,6 +52,7 @@ class Screen : public TextSink {
 
  private:
   void put_chars(std::string_view text);
+  void put_ascii(std::string_view text);
   void make_pending_scroll();
   // The cursor moves to the start of the next row, the scroll deferred on
   // the bottom row.

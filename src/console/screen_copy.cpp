@@ -23,6 +23,14 @@ ScreenCopy::Drawn ScreenCopy::put(int row, int column, std::string_view text) {
   if (row < 1 || row > rows() || column < 1) return drawn;
   Row& cells = cells_[static_cast<std::size_t>(row - 1)];
   int index = column - 1;
+  if (is_printable_ascii(text)) {
+    const std::string_view fitting = text.substr(0, static_cast<std::size_t>(std::max(0, columns_ - index)));
+    for (const char c : fitting) {
+      blank_split_character(cells, index);
+      cells[static_cast<std::size_t>(index++)].assign(1, c);
+    }
+    return {std::string(fitting), static_cast<int>(fitting.size())};
+  }
   for (const Glyph& glyph : glyphs_of(text)) {
     if (index + glyph.width > columns_) break;
     blank_split_character(cells, index);
