@@ -14,6 +14,7 @@
 #include "console/screen.hpp"
 #include "property_check.hpp"
 #include "puzzle/grid_extraction.hpp"
+#include "puzzle/layout_screens.hpp"
 #include "puzzle/puzzle_file.hpp"
 #include "puzzle/puzzle_grid.hpp"
 #include "puzzle/puzzle_reader.hpp"
@@ -27,7 +28,6 @@ namespace puzzle_input_fuzz {
 
 constexpr const char* kPuzzleName = "puzzle.txt";
 constexpr std::size_t kNumberStarts[3] = {0, 5, 10};
-constexpr int kRowLines[3] = {kRow1Line, kRow2Line, kRow3Line};
 
 // One folder for the whole run: a fresh one per input would cost more than
 // the stages themselves.
@@ -52,7 +52,8 @@ inline std::optional<Prepared> prepare(const std::string& path, Screen& screen,
     prepared.lines = read_puzzle_lines(path);
     strip_spaces(prepared.lines);
     normalize_lines(prepared.lines, prepared.check);
-    lay_out_rows(prepared.lines, screen);
+    lay_out_rows(prepared.lines);
+    write_laid_out_rows(screen, prepared.lines);
     fitting_rewritten_content(prepared.lines);
   } catch (const FileFailure& failure) {
     expect_property(failure.code == kReadPastEnd,
@@ -73,7 +74,7 @@ inline std::optional<Prepared> prepare(const std::string& path, Screen& screen,
 }
 
 inline void check_laid_out_rows(const PuzzleLines& lines) {
-  for (const int index : kRowLines) {
+  for (const int index : kRowLineIndexes) {
     const std::string& row = lines.line[index];
     expect_property(row.size() == kLaidOutRowLength,
                     "a laid-out row has 14 columns: [" + row + "]");
@@ -95,7 +96,7 @@ inline void check_laid_out_rows(const PuzzleLines& lines) {
 // its rewritten file to the same lines.
 inline bool zeros_survive_rewrite(const PuzzleLines& lines) {
   if (lines.line[kOperatorLine].find('0') != std::string::npos) return false;
-  for (const int index : kRowLines) {
+  for (const int index : kRowLineIndexes) {
     for (const std::size_t start : kNumberStarts) {
       const std::string number = lines.line[index].substr(start, 4);
       const std::size_t first = number.find_first_not_of('0');
@@ -120,9 +121,11 @@ inline void check_rewrite_reads_back(const Prepared& prepared) {
 }
 
 inline void check_grid(const PuzzleLines& lines, Screen& screen) {
-  const LeadFlags flags = extract_lead_letters(lines, screen);
+  const LeadLetters lead_letters = extract_lead_letters(lines);
+  write_lead_table(screen, lead_letters);
+  const LeadFlags flags = lead_flags(lead_letters);
   LeadFlags leads;
-  for (const int index : kRowLines) {
+  for (const int index : kRowLineIndexes) {
     for (const std::size_t start : kNumberStarts) {
       const std::string number = lines.line[index].substr(start, 4);
       const std::size_t first = number.find_first_not_of('0');
@@ -161,7 +164,7 @@ inline void check_puzzle_input(std::string_view bytes) {
     if (!prepared) return;
     if (size.columns >= static_cast<int>(kLaidOutRowLength)) {
       for (int k = 0; k < 3; ++k) {
-        expect_property(terminal.row_text(k + 1) == prepared->lines.line[kRowLines[k]],
+        expect_property(terminal.row_text(k + 1) == prepared->lines.line[kRowLineIndexes[k]],
                         "each laid-out row is shown on a row of its own");
       }
     }

@@ -1,9 +1,11 @@
-// lettercross: solves letter-arithmetic cross puzzles in a terminal.
-#include "app/program.hpp"
-#include "console/posix_terminal.hpp"
+// lettercross: solves letter-arithmetic cross puzzles in a terminal, and
+// checks, explains and makes them for puzzle authors.
+#include <clocale>
+#include <iostream>
 
-int main() {
-  lettercross::PosixTerminal terminal;
-  lettercross::SystemClock clock;
-  return lettercross::run_program(terminal, clock);
+#include "app/command_line.hpp"
+
+int main(int argc, char* argv[]) {
+  std::setlocale(LC_CTYPE, "");
+  return lettercross::run_command_line(argc, argv, std::cout, std::cerr);
 }

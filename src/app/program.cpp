@@ -1,8 +1,9 @@
 #include "app/program.hpp"
 
-#include <exception>
+#include <optional>
 #include <string>
 
+#include "app/exit_status.hpp"
 #include "app/run_search.hpp"
 #include "console/fatal_report.hpp"
 #include "console/keyboard.hpp"
@@ -11,17 +12,15 @@
 #include "console/screen.hpp"
 #include "puzzle/grid_extraction.hpp"
 #include "puzzle/invalid_character_screen.hpp"
+#include "puzzle/layout_screens.hpp"
 #include "puzzle/puzzle_file.hpp"
+#include "puzzle/puzzle_loading.hpp"
 #include "puzzle/puzzle_reader.hpp"
 #include "puzzle/puzzle_rejection.hpp"
-#include "puzzle/row_layout.hpp"
 #include "results/solution_text.hpp"
 
 namespace lettercross {
 namespace {
-
-constexpr int kFatalStatus = 1;
-constexpr int kInternalErrorStatus = 70;
 
 void write_introduction(Screen& screen) {
   screen.write_text("This progran solves letter puzzles.");
@@ -33,58 +32,71 @@ void write_introduction(Screen& screen) {
   screen.write_line_end();
 }
 
-// Reading, checking, layout and rewrite; a puzzle that cannot be worked
-// with is refused here, before its file is changed.
-PuzzleLines prepare_puzzle(Screen& screen, const std::string& file_name, CharCheck& check) {
-  PuzzleLines lines = read_puzzle_lines(file_name);
-  strip_spaces(lines);
-  normalize_lines(lines, check);
-  lay_out_rows(lines, screen);
+constexpr const char* kFileNamePrompt = "filename with extention (.txt)";
+
+// The name from the command line stands at the prompt as if typed there and
+// ended with Enter. It is the file's name exactly: the shell has already
+// taken it apart, so no field rules apply to it.
+std::string file_name_from(Screen& screen, Keyboard& keyboard,
+                           const std::optional<std::string>& file_argument) {
+  if (!file_argument) return read_field_line(screen, keyboard, kFileNamePrompt);
+  screen.write_raw(kFileNamePrompt);
+  screen.write_raw("? ");
+  screen.write_raw(*file_argument);
+  screen.write_line_end();
+  return *file_argument;
+}
+
+// Reading, checking and layout; a puzzle that cannot be worked with is
+// refused here, before its file is changed. Then the rewrite.
+PuzzleLines prepare_puzzle(Screen& screen, Keyboard& keyboard, const std::string& file_name,
+                           CharCheck& check) {
+  PuzzleLines lines;
+  try {
+    lines = lay_out_read_lines(read_puzzle_lines(file_name), check);
+  } catch (const PuzzleRejection& rejection) {
+    show_rejection_screen(screen, keyboard, rejection);
+  }
+  write_laid_out_rows(screen, lines);
   rewrite_puzzle_file(file_name, lines);
   return lines;
 }
 
-[[noreturn]] void run_stages(Screen& screen, Keyboard& keyboard, Clock& clock) {
+[[noreturn]] void run_stages(Screen& screen, Keyboard& keyboard, Clock& clock,
+                             const std::optional<std::string>& file_argument) {
   CharCheck check;
   screen.clear_screen();
   const float start_time = clock.seconds_since_midnight();
   write_introduction(screen);
 
-  std::string file_name = read_field_line(screen, keyboard, "filename with extention (.txt)");
+  std::string file_name = file_name_from(screen, keyboard, file_argument);
   if (file_name.empty()) file_name = kDefaultFileName;
   write_file_name_line(screen, file_name);
 
-  PuzzleLines lines;
-  try {
-    lines = prepare_puzzle(screen, file_name, check);
-  } catch (const PuzzleRejection& rejection) {
-    show_rejection_screen(screen, keyboard, rejection);
-  }
-
-  PuzzleGrid grid;
-  grid.lead = extract_lead_letters(lines, screen);
+  const PuzzleLines lines = prepare_puzzle(screen, keyboard, file_name, check);
+  write_lead_table(screen, extract_lead_letters(lines));
   if (!check.message.empty()) show_invalid_character_screen(screen, keyboard, lines, check);
-  grid.op = extract_operators(lines);
-  grid.number = extract_numbers(lines);
-  run_search(screen, keyboard, clock, grid, lines, file_name, start_time);
+  run_search(screen, keyboard, clock, extract_grid(lines), lines, file_name, start_time);
 }
 
 }  // namespace
 
-int run_program(Terminal& terminal, Clock& clock) {
+int run_program(Terminal& terminal, Clock& clock, const std::optional<std::string>& file_argument) {
   Screen screen(terminal);
   Keyboard keyboard(terminal);
-  int status = 0;
+  int status = kExitSuccess;
   try {
-    run_stages(screen, keyboard, clock);
+    run_stages(screen, keyboard, clock, file_argument);
   } catch (const ProgramEnd& end) {
     status = end.status;
   } catch (const FileFailure& failure) {
     write_fatal_report(screen, failure.code, failure.location);
-    status = kFatalStatus;
-  } catch (const std::exception&) {
-    // Nothing expected gets here; the terminal is still put back in order.
-    status = kInternalErrorStatus;
+    status = kExitFailure;
+  } catch (...) {
+    // Nothing expected gets here: leave the screen in order and let the
+    // caller restore the terminal before the message is shown.
+    screen.leave();
+    throw;
   }
   screen.leave();
   return status;

@@ -1,39 +1,45 @@
 #include "puzzle/grid_extraction.hpp"
 
-#include "console/text_sink.hpp"
-
 namespace lettercross {
 namespace {
 
-constexpr std::array<int, 3> kRowLines = {kRow1Line, kRow2Line, kRow3Line};
 
 }  // namespace
 
 std::string number_text(const PuzzleLines& lines, int number) {
-  const std::string& line = lines.line[kRowLines[(number - 1) / 3]];
+  const std::string& line = lines.line[kRowLineIndexes[(number - 1) / 3]];
   const std::size_t start = static_cast<std::size_t>((number - 1) % 3) * (kNumberWidth + 1);
   return start < line.size() ? line.substr(start, kNumberWidth) : "";
 }
 
-LeadFlags extract_lead_letters(const PuzzleLines& lines, Screen& screen) {
-  LeadFlags flags;
+LeadLetters extract_lead_letters(const PuzzleLines& lines) {
+  LeadLetters leads;
   for (int number = 1; number <= 9; ++number) {
-    std::string lead;
     for (const char c : number_text(lines, number)) {
       if (c != '0') {
-        lead = std::string(1, c);
+        leads[number - 1] = std::string(1, c);
         break;
       }
     }
-    write_number(screen, number);
-    screen.next_print_zone();
-    screen.write_text(lead);
-    screen.write_line_end();
-    if (!lead.empty()) {
-      if (const int index = letter_index(lead[0]); index >= 0) flags.flag[index] = 1;
-    }
+  }
+  return leads;
+}
+
+LeadFlags lead_flags(const LeadLetters& leads) {
+  LeadFlags flags;
+  for (const std::string& lead : leads) {
+    if (lead.empty()) continue;
+    if (const int index = letter_index(lead[0]); index >= 0) flags.flag[index] = 1;
   }
   return flags;
+}
+
+PuzzleGrid extract_grid(const PuzzleLines& lines) {
+  PuzzleGrid grid;
+  grid.lead = lead_flags(extract_lead_letters(lines));
+  grid.op = extract_operators(lines);
+  grid.number = extract_numbers(lines);
+  return grid;
 }
 
 std::array<OpCode, 6> extract_operators(const PuzzleLines& lines) {

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "console/screen.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
 namespace lettercross {
@@ -13,8 +12,12 @@ namespace lettercross {
 // The four characters of number 1 to 9 (shorter when its line is).
 std::string number_text(const PuzzleLines& lines, int number);
 
-// Writes the nine-line table of lead letters and flags each lead letter.
-LeadFlags extract_lead_letters(const PuzzleLines& lines, Screen& screen);
+// The first letter of numbers 1 to 9: the first character that is not the
+// padding "0", or "" for a number without one.
+using LeadLetters = std::array<std::string, 9>;
+LeadLetters extract_lead_letters(const PuzzleLines& lines);
+// A flag for each of the ten letters that leads some number.
+LeadFlags lead_flags(const LeadLetters& leads);
 
 std::array<OpCode, 6> extract_operators(const PuzzleLines& lines);
 
@@ -23,5 +26,8 @@ std::array<OpCode, 6> extract_operators(const PuzzleLines& lines);
 // before, which `previous` carries from call to call.
 LetterCode letter_code(char c, LetterCode& previous);
 std::array<NumberCell, 9> extract_numbers(const PuzzleLines& lines);
+
+// The whole grid of laid-out lines: lead flags, operators and numbers.
+PuzzleGrid extract_grid(const PuzzleLines& lines);
 
 }  // namespace lettercross

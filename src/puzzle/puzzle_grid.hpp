@@ -20,6 +20,8 @@ constexpr int kRow1Line = 0;
 constexpr int kOperatorLine = 1;
 constexpr int kRow2Line = 2;
 constexpr int kRow3Line = 3;
+// The lines that hold the grid's rows, top to bottom.
+constexpr std::array<int, 3> kRowLineIndexes = {kRow1Line, kRow2Line, kRow3Line};
 
 // One number of the grid: four letter codes, thousands digit first.
 struct NumberCell {

@@ -32,15 +32,13 @@ std::optional<std::string> lay_out_row(const std::string& line) {
          padded_number(numbers[2]);
 }
 
-void lay_out_rows(PuzzleLines& lines, Screen& screen) {
-  for (const int index : {kRow1Line, kRow2Line, kRow3Line}) {
+void lay_out_rows(PuzzleLines& lines) {
+  for (const int index : kRowLineIndexes) {
     std::optional<std::string> laid_out = lay_out_row(lines.line[index]);
     if (!laid_out) {
       throw PuzzleRejection{index + 1, lines.line[index], "is not a row that can be laid out"};
     }
     lines.line[index] = *laid_out;
-    screen.write_text(*laid_out);
-    screen.write_line_end();
   }
 }
 

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "console/screen.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
 namespace lettercross {
@@ -17,8 +16,8 @@ constexpr std::size_t kLaidOutRowLength = 14;
 // character; an empty one is all padding); nothing for any other row.
 std::optional<std::string> lay_out_row(const std::string& line);
 
-// Lays out rows 1, 2 and 3 in place, writing each to the screen as soon as it
-// is laid out. Throws PuzzleRejection for the first row that has no layout.
-void lay_out_rows(PuzzleLines& lines, Screen& screen);
+// Lays out rows 1, 2 and 3 in place. Throws PuzzleRejection for the first
+// row that has no layout.
+void lay_out_rows(PuzzleLines& lines);
 
 }  // namespace lettercross

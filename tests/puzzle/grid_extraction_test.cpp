@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/example_puzzle.hpp"
+#include "puzzle/layout_screens.hpp"
 #include "support/memory_terminal.hpp"
 
 namespace lettercross {
@@ -11,10 +12,12 @@ namespace {
 constexpr int A = 0, B = 1, C = 2, D = 3, E = 4, F = 5, G = 6, H = 7, J = 8, K = 9;
 constexpr LetterCode Z = kPaddingZero;
 
-TEST(ExtractLeadLetters, WritesTheTableAndFlagsEachLeadOnce) {
+TEST(ExtractLeadLetters, TheTableShowsEachLeadAndEachLeadIsFlaggedOnce) {
   MemoryTerminal terminal;
   Screen screen(terminal);
-  const LeadFlags flags = extract_lead_letters(example_laid_out_lines(), screen);
+  const LeadLetters leads = extract_lead_letters(example_laid_out_lines());
+  write_lead_table(screen, leads);
+  const LeadFlags flags = lead_flags(leads);
   EXPECT_EQ(terminal.screen_text(),
             " 1            H\n"
             " 2            B\n"
@@ -33,7 +36,10 @@ TEST(ExtractLeadLetters, ANumberWithoutLettersHasNoLead) {
   MemoryTerminal terminal;
   Screen screen(terminal);
   const PuzzleLines lines{{"0000+000A=000A", "+++", "000B+000C=000D", "000E+000F=0G0H"}};
-  const LeadFlags flags = extract_lead_letters(lines, screen);
+  const LeadLetters leads = extract_lead_letters(lines);
+  write_lead_table(screen, leads);
+  const LeadFlags flags = lead_flags(leads);
+  EXPECT_EQ(leads[0], "");
   EXPECT_EQ(terminal.row_text(1), " 1");
   EXPECT_EQ(terminal.row_text(9), " 9            G");
   EXPECT_EQ(flags.flag[H], 0);

@@ -10,7 +10,6 @@
 #include "puzzle/puzzle_reader.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 #include "puzzle/row_layout.hpp"
-#include "support/memory_terminal.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lettercross {
@@ -51,9 +50,7 @@ TEST(RewritePuzzleFile, ReplacesTheContentAndReadsBackToTheSameLines) {
   strip_spaces(again);
   CharCheck check;
   normalize_lines(again, check);
-  MemoryTerminal terminal;
-  Screen screen(terminal);
-  lay_out_rows(again, screen);
+  lay_out_rows(again);
   EXPECT_EQ(again.line, example_laid_out_lines().line);
   EXPECT_TRUE(check.message.empty());
 }

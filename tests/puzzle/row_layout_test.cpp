@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "puzzle/layout_screens.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 #include "support/memory_terminal.hpp"
 
@@ -41,11 +42,12 @@ TEST(LayOutRow, RowsWithNoLayout) {
   }
 }
 
-TEST(LayOutRows, ShowsEachRowAsItIsLaidOut) {
+TEST(LayOutRows, LaysOutTheRowsAndShowsThem) {
   MemoryTerminal terminal;
   Screen screen(terminal);
   PuzzleLines lines{{"HEAxBG=DHJE", "+x-", "JCE-JF=CJB", "BECA+BKHK=HKFF"}};
-  lay_out_rows(lines, screen);
+  lay_out_rows(lines);
+  write_laid_out_rows(screen, lines);
   EXPECT_EQ(lines.line[0], "0HEAx00BG=DHJE");
   EXPECT_EQ(lines.line[1], "+x-");
   EXPECT_EQ(lines.line[2], "0JCE-00JF=0CJB");
@@ -53,11 +55,9 @@ TEST(LayOutRows, ShowsEachRowAsItIsLaidOut) {
 }
 
 TEST(LayOutRows, NamesTheFirstRowWithoutLayout) {
-  MemoryTerminal terminal;
-  Screen screen(terminal);
   PuzzleLines lines{{"HEAxBG=DHJE", "+x-", "JCE-JF=CJB", "BECA+BKHKK=HKFF"}};
   try {
-    lay_out_rows(lines, screen);
+    lay_out_rows(lines);
     ADD_FAILURE() << "laid out";
   } catch (const PuzzleRejection& rejection) {
     EXPECT_EQ(rejection.line, 4);

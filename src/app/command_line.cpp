@@ -1,0 +1,320 @@
+#include "app/command_line.hpp"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <cctype>
+#include <cstring>
+
+#include "app/exit_status.hpp"
+#include "app/modes.hpp"
+#include "puzzle/vocabulary.hpp"
+
+#ifndef LETTERCROSS_VERSION
+#error "LETTERCROSS_VERSION comes from the project's version in CMakeLists.txt"
+#endif
+
+namespace lettercross {
+namespace {
+
+constexpr const char* kProgramName = "lettercross";
+
+// Values for the long options that have no short form.
+enum : int {
+  kJsonOption = 256,
+  kMaxOption,
+  kHintOption,
+  kKnownOption,
+  kSeedOption,
+  kDifficultyOption,
+  kOpsOption,
+  kAnswersOption,
+};
+
+// Every option, with the modes it belongs to (comma-separated; "" when it
+// is a mode itself or belongs to none), the name of its value in --help, and
+// its line in --help.
+struct OptionSpec {
+  option long_option;
+  const char* modes;
+  const char* value_name;
+  const char* help;
+};
+
+constexpr const char* kDifficultyLevels[] = {"easy", "medium", "hard", "expert"};
+
+const OptionSpec kOptions[] = {
+    {{"check", no_argument, nullptr, 'c'}, "", "", "check each FILE: one solution, several or none"},
+    {{"explain", no_argument, nullptr, 'e'}, "", "", "explain the solution of FILE step by step"},
+    {{"generate", no_argument, nullptr, 'g'}, "", "", "make new puzzles with exactly one solution"},
+    {{"json", no_argument, nullptr, kJsonOption}, "check,explain", "", "JSON output for other programs"},
+    {{"max", required_argument, nullptr, kMaxOption}, "check", "N",
+     "list at most N solutions of a puzzle (default 10; the count is always exact)"},
+    {{"hint", no_argument, nullptr, kHintOption}, "explain", "", "show only the next step"},
+    {{"known", required_argument, nullptr, kKnownOption}, "explain", "A=5,B=1",
+     "the digits already found, for --hint"},
+    {{"count", required_argument, nullptr, 'n'}, "generate", "N", "how many puzzles (default 1, at most 100000)"},
+    {{"seed", required_argument, nullptr, kSeedOption}, "generate", "S",
+     "the same seed and options make the same puzzles"},
+    {{"difficulty", required_argument, nullptr, kDifficultyOption}, "generate", "LEVEL",
+     "only puzzles rated easy, medium, hard or expert"},
+    {{"ops", required_argument, nullptr, kOpsOption}, "generate", "OPS",
+     "the operators to use, from x + - : (default: at least three of them)"},
+    {{"output", required_argument, nullptr, 'o'}, "generate", "DIR",
+     "one file per puzzle in DIR (puzzle-001.txt ...), never overwriting"},
+    {{"answers", no_argument, nullptr, kAnswersOption}, "generate", "", "the solution after each puzzle"},
+    {{"help", no_argument, nullptr, 'h'}, "", "", "show this help and exit"},
+    {{"version", no_argument, nullptr, 'V'}, "", "", "show the version and exit"},
+};
+
+std::string short_options() {
+  // Options may follow the operands, as with GNU tools; "--" ends them. The
+  // leading ':' reports a missing value apart from an unknown option.
+  std::string result = ":";
+  for (const OptionSpec& spec : kOptions) {
+    const int value = spec.long_option.val;
+    if (value >= 256) continue;
+    result += static_cast<char>(value);
+    if (spec.long_option.has_arg == required_argument) result += ':';
+  }
+  return result;
+}
+
+const OptionSpec* spec_for(int value) {
+  for (const OptionSpec& spec : kOptions) {
+    if (spec.long_option.val == value) return &spec;
+  }
+  return nullptr;
+}
+
+bool parse_whole_number(const char* text, long low, long high, long& value) {
+  if (*text == '\0' || *text == '-' || *text == '+') return false;
+  char* end = nullptr;
+  errno = 0;
+  const long parsed = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+bool belongs_to(const OptionSpec& spec, const std::string& mode) {
+  const std::string modes = spec.modes;
+  if (modes.empty()) return true;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = modes.find(',', start);
+    if (modes.substr(start, comma - start) == mode) return true;
+    if (comma == std::string::npos) return false;
+    start = comma + 1;
+  }
+}
+
+std::string option_name(const OptionSpec& spec) { return std::string("--") + spec.long_option.name; }
+
+CommandLine usage_error(std::string message) {
+  CommandLine result;
+  result.action = CommandLine::Action::kUsageError;
+  result.error = std::move(message);
+  return result;
+}
+
+constexpr long kMostPuzzles = 100000;
+
+// "A=5,B=1": letters of the puzzle (either case), each once, with a digit.
+std::string parse_known_digits(const std::string& text, Options& options) {
+  std::array<int, kLetterCount> known;
+  known.fill(-1);
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    const int letter = item.size() == 3 ? letter_index(static_cast<char>(std::toupper(static_cast<unsigned char>(item[0])))) : -1;
+    if (letter < 0 || item[1] != '=' || item[2] < '0' || item[2] > '9') {
+      return "--known takes letters with digits like A=5,B=1, not '" + item + "'";
+    }
+    if (known[letter] >= 0) return std::string("--known names ") + kLetters[letter] + " twice";
+    known[letter] = item[2] - '0';
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  options.known = known;
+  return "";
+}
+
+// Stores one option's value; an empty string on success, else the error.
+std::string take_option(int value, const char* argument, Options& options) {
+  switch (value) {
+    case kJsonOption:
+      options.json = true;
+      return "";
+    case kMaxOption:
+      if (!parse_whole_number(argument, 0, LONG_MAX, options.max_solutions)) {
+        return std::string("--max takes a whole number of 0 or more, not '") + argument + "'";
+      }
+      return "";
+    case kHintOption:
+      options.hint = true;
+      return "";
+    case kKnownOption:
+      return parse_known_digits(argument, options);
+    case 'n':
+      if (!parse_whole_number(argument, 1, kMostPuzzles, options.count)) {
+        return std::string("-n takes a whole number from 1 to 100000, not '") + argument + "'";
+      }
+      return "";
+    case kSeedOption: {
+      char* end = nullptr;
+      errno = 0;
+      const unsigned long long seed = std::strtoull(argument, &end, 10);
+      if (*argument < '0' || *argument > '9' || errno != 0 || *end != '\0') {
+        return std::string("--seed takes a whole number from 0 to 18446744073709551615, not '") + argument + "'";
+      }
+      options.seed = seed;
+      return "";
+    }
+    case kDifficultyOption:
+      for (const char* level : kDifficultyLevels) {
+        if (std::strcmp(argument, level) == 0) {
+          options.difficulty = level;
+          return "";
+        }
+      }
+      return std::string("--difficulty takes easy, medium, hard or expert, not '") + argument + "'";
+    case kOpsOption: {
+      const std::string ops = argument;
+      if (ops.empty() || ops.find_first_not_of("x+-:") != std::string::npos) {
+        return "--ops takes one or more of the operators x + - :, not '" + ops + "'";
+      }
+      options.ops = ops;
+      return "";
+    }
+    case 'o':
+      if (*argument == '\0') return "--output takes a folder";
+      options.output_dir = argument;
+      return "";
+    case kAnswersOption:
+      options.answers = true;
+      return "";
+    default:
+      return "";
+  }
+}
+
+std::string check_operands(const Options& options) {
+  const std::size_t count = options.files.size();
+  if (options.mode.empty() && count > 1) return "the dialogue takes one puzzle file at most";
+  if (options.mode == "check" && count == 0) return "--check needs at least one puzzle file";
+  if (options.mode == "explain" && count != 1) return "--explain takes exactly one puzzle file";
+  if (options.mode == "generate" && count != 0) return "--generate takes no puzzle file";
+  if (options.known && !options.hint) return "--known goes with --hint";
+  return "";
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, char* argv[]) {
+  std::vector<option> long_options;
+  for (const OptionSpec& spec : kOptions) long_options.push_back(spec.long_option);
+  long_options.push_back({nullptr, 0, nullptr, 0});
+  const std::string shorts = short_options();
+
+  CommandLine result;
+  Options& options = result.options;
+  std::vector<const OptionSpec*> given;
+  opterr = 0;  // the messages are the program's own, on one line
+  optind = 0;  // a fresh scan, also when called again (tests do)
+  for (;;) {
+    const int value = getopt_long(argc, argv, shorts.c_str(), long_options.data(), nullptr);
+    if (value == -1) break;
+    if (value == '?') {
+      const std::string what = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                           : std::string(argv[optind - 1]);
+      return usage_error("unknown option '" + what + "'");
+    }
+    if (value == ':') {
+      const std::string what = optopt != 0 && optopt < 256 ? std::string("-") + static_cast<char>(optopt)
+                                                           : std::string(argv[optind - 1]);
+      return usage_error("option '" + what + "' needs a value");
+    }
+    if (value == 'h') {
+      result.action = CommandLine::Action::kHelp;
+      return result;
+    }
+    if (value == 'V') {
+      result.action = CommandLine::Action::kVersion;
+      return result;
+    }
+    const OptionSpec* spec = spec_for(value);
+    if (*spec->modes == '\0') {
+      const Mode* mode = find_mode(spec->long_option.name);
+      if (mode == nullptr) return usage_error(option_name(*spec) + " is not available in this build");
+      if (!options.mode.empty() && options.mode != mode->name) {
+        return usage_error("--" + options.mode + " and --" + mode->name + " cannot be combined");
+      }
+      options.mode = mode->name;
+      continue;
+    }
+    if (const std::string error = take_option(value, optarg, options); !error.empty()) {
+      return usage_error(error);
+    }
+    given.push_back(spec);
+  }
+  for (const OptionSpec* spec : given) {
+    if (!belongs_to(*spec, options.mode)) {
+      std::string modes = spec->modes;
+      for (std::size_t comma; (comma = modes.find(',')) != std::string::npos;) modes.replace(comma, 1, " or --");
+      return usage_error(option_name(*spec) + " goes with --" + modes);
+    }
+  }
+  for (int i = optind; i < argc; ++i) options.files.emplace_back(argv[i]);
+  if (const std::string error = check_operands(options); !error.empty()) return usage_error(error);
+  return result;
+}
+
+std::string help_text() {
+  std::string text = "Usage:\n";
+  for (const Mode* mode = modes_begin(); mode != modes_end(); ++mode) {
+    text += std::string("  ") + kProgramName + " " + mode->synopsis + "\n      " + mode->summary + "\n";
+  }
+  text += std::string("  ") + kProgramName + " --help | --version\n\nOptions:\n";
+  for (const OptionSpec& spec : kOptions) {
+    std::string name = option_name(spec);
+    if (spec.long_option.val < 256) name = std::string("-") + static_cast<char>(spec.long_option.val) + ", " + name;
+    if (spec.long_option.has_arg == required_argument) name += std::string(" ") + spec.value_name;
+    text += "  " + name + std::string(name.size() < 22 ? 22 - name.size() : 1, ' ') + spec.help + "\n";
+  }
+  text +=
+      "\nExit status:\n"
+      "  0  the dialogue ended; --check: every puzzle has exactly one solution\n"
+      "  1  the dialogue ended with a file error; --check: a puzzle has none or several\n"
+      "  2  the command line was wrong\n"
+      "  3  --check: a puzzle could not be read or checked\n"
+      "\nThe manual: man lettercross\n";
+  return text;
+}
+
+std::string version_text() { return std::string(kProgramName) + " " + LETTERCROSS_VERSION + "\n"; }
+
+int run_command_line(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+  const CommandLine command_line = parse_command_line(argc, argv);
+  switch (command_line.action) {
+    case CommandLine::Action::kHelp:
+      out << help_text();
+      return kExitSuccess;
+    case CommandLine::Action::kVersion:
+      out << version_text();
+      return kExitSuccess;
+    case CommandLine::Action::kUsageError:
+      err << kProgramName << ": " << command_line.error << "\nTry '" << kProgramName
+          << " --help' for more information.\n";
+      return kExitUsage;
+    case CommandLine::Action::kRun:
+      break;
+  }
+  return find_mode(command_line.options.mode)->run(command_line.options);
+}
+
+}  // namespace lettercross

@@ -1,0 +1,30 @@
+// The command line in the conventions of Linux tools: getopt_long options,
+// a mode option, --help and --version, usage errors with exit status 2.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/options.hpp"
+
+namespace lettercross {
+
+struct CommandLine {
+  enum class Action { kRun, kHelp, kVersion, kUsageError };
+  Action action = Action::kRun;
+  Options options;
+  // For kUsageError: what is wrong, in one line.
+  std::string error;
+};
+
+// Parses argv before anything else happens: no terminal, no file touched.
+CommandLine parse_command_line(int argc, char* argv[]);
+
+std::string help_text();
+std::string version_text();
+
+// Parses, then prints help or version, reports a usage error on `err`, or
+// runs the chosen mode. Returns the exit status.
+int run_command_line(int argc, char* argv[], std::ostream& out, std::ostream& err);
+
+}  // namespace lettercross

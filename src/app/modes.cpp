@@ -1,0 +1,29 @@
+#include "app/modes.hpp"
+
+#include <iterator>
+
+namespace lettercross {
+namespace {
+
+// Like a tool table: adding a mode is adding a row and its function.
+constexpr Mode kModes[] = {
+    {"", 0, "[FILE]",
+     "solve a puzzle in the dialogue; FILE is taken as if typed at its prompt",
+     run_dialogue_mode},
+    {"check", 'c', "--check [--json] [--max N] FILE...",
+     "say for each puzzle whether it has one solution, several or none", run_check_mode},
+};
+
+}  // namespace
+
+const Mode* modes_begin() { return std::begin(kModes); }
+const Mode* modes_end() { return std::end(kModes); }
+
+const Mode* find_mode(const std::string& name) {
+  for (const Mode* mode = modes_begin(); mode != modes_end(); ++mode) {
+    if (name == mode->name) return mode;
+  }
+  return nullptr;
+}
+
+}  // namespace lettercross

@@ -1,0 +1,39 @@
+// The command line as the modes see it, after parsing: which mode runs and
+// every option's value. Parsing checks the form of each value; what a value
+// means for a mode is checked by that mode.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzle/vocabulary.hpp"
+
+namespace lettercross {
+
+struct Options {
+  // The name of the mode in the mode table; "" for the dialogue.
+  std::string mode;
+  // The operands: the puzzle file(s).
+  std::vector<std::string> files;
+  // --json: machine-readable output (--check, --explain).
+  bool json = false;
+  // --max N: how many solutions --check lists at most.
+  long max_solutions = 10;
+  // --hint and --known A=5,B=1 (--explain).
+  bool hint = false;
+  // Digit per letter code (A..K without I), -1 where not known.
+  std::optional<std::array<int, kLetterCount>> known;
+  // -n N, --seed S, --difficulty LEVEL, --ops OPS, --output DIR, --answers
+  // (--generate).
+  long count = 1;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> difficulty;
+  std::optional<std::string> ops;
+  std::optional<std::string> output_dir;
+  bool answers = false;
+};
+
+}  // namespace lettercross

@@ -1,0 +1,118 @@
+#include "puzzle/puzzle_loading.hpp"
+
+#include "console/file_errors.hpp"
+#include "console/program_end.hpp"
+#include "puzzle/grid_extraction.hpp"
+#include "puzzle/puzzle_file.hpp"
+#include "puzzle/puzzle_rejection.hpp"
+#include "puzzle/row_layout.hpp"
+
+namespace lettercross {
+namespace {
+
+// Enough of a refused line to recognise it.
+constexpr std::size_t kQuotedLength = 60;
+
+std::string failure_words(int code) {
+  switch (code) {
+    case kFileNotFound: return "no such file";
+    case kPathNotFound: return "a folder on the way to the file does not exist";
+    case kBadFileName: return "not a usable file name";
+    case kReadPastEnd: return "the file ends before its fourth line";
+    case kAccessDenied: return "permission denied";
+    case kTooManyFiles: return "too many open files";
+    case kDiskFull: return "the disk is full";
+    case kWriteProtected: return "the disk is write-protected";
+    case kDriveNotReady: return "the device is not ready";
+    case kMediaError: return "an input/output error";
+    default: return "the file could not be read";
+  }
+}
+
+// The length of the UTF-8 sequence that starts at `at`, or 0 when the bytes
+// there are no valid sequence.
+std::size_t utf8_length(const std::string& text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  const std::size_t length = byte < 0x80 ? 1 : byte >= 0xc2 && byte <= 0xdf ? 2 : byte >= 0xe0 && byte <= 0xef ? 3
+                             : byte >= 0xf0 && byte <= 0xf4                  ? 4
+                                                                             : 0;
+  if (length == 0 || at + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) return 0;
+  }
+  return length;
+}
+
+std::string hex_byte(unsigned char byte) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return std::string("byte 0x") + kDigits[byte >> 4] + kDigits[byte & 15];
+}
+
+// The first character of the lines as read that the check refuses, named
+// with its line and column (counted in characters, as an editor shows them).
+std::string invalid_character_words(const PuzzleLines& read) {
+  for (int line = 0; line < 4; ++line) {
+    const std::string& text = read.line[line];
+    std::size_t column = 1;
+    for (std::size_t at = 0; at < text.size(); ++column) {
+      const std::size_t length = utf8_length(text, at);
+      const auto byte = static_cast<unsigned char>(text[at]);
+      std::string named;
+      if (length == 1) {
+        CharCheck check;
+        normalize_char(text[at], check);
+        if (!check.message.empty()) {
+          named = byte >= 0x20 && byte < 0x7f ? "'" + std::string(1, text[at]) + "'" : hex_byte(byte);
+        }
+      } else {
+        named = length == 0 ? hex_byte(byte) : "'" + text.substr(at, length) + "'";
+      }
+      if (!named.empty()) {
+        return "invalid character " + named + " in line " + std::to_string(line + 1) + ", column " +
+               std::to_string(column);
+      }
+      at += length == 0 ? 1 : length;
+    }
+  }
+  return "invalid character";
+}
+
+std::string rejection_words(const PuzzleRejection& rejection) {
+  std::string quoted = rejection.text.substr(0, kQuotedLength);
+  if (rejection.text.size() > kQuotedLength) quoted += "...";
+  return "line " + std::to_string(rejection.line) + " " + rejection.problem + ": '" + quoted +
+         "' (a row reads number, operator, number, = and number, with 1 to 4 letters in each number)";
+}
+
+}  // namespace
+
+PuzzleLines lay_out_read_lines(PuzzleLines lines, CharCheck& check) {
+  strip_spaces(lines);
+  normalize_lines(lines, check);
+  lay_out_rows(lines);
+  // The dialogue rewrites the file in this layout; lines whose rewritten
+  // file could not be read again are refused here already.
+  fitting_rewritten_content(lines);
+  return lines;
+}
+
+PuzzleLoad load_puzzle(const std::string& file_name) {
+  PuzzleLoad load;
+  try {
+    const PuzzleLines read = read_puzzle_lines(file_name);
+    CharCheck check;
+    PuzzleLines lines = lay_out_read_lines(read, check);
+    if (!check.message.empty()) {
+      load.error = invalid_character_words(read);
+      return load;
+    }
+    load.puzzle = LoadedPuzzle{lines, extract_grid(lines)};
+  } catch (const FileFailure& failure) {
+    load.error = failure_words(failure.code);
+  } catch (const PuzzleRejection& rejection) {
+    load.error = rejection_words(rejection);
+  }
+  return load;
+}
+
+}  // namespace lettercross
