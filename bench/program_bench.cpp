@@ -2,16 +2,14 @@
 // terminal that throws its output away: reading, rewriting (with its fsync),
 // progress lines, reports and result screens.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/program.hpp"
 #include "console/terminal.hpp"
 #include "support/fixed_clock.hpp"
+#include "support/temp_folder.hpp"
 
 namespace lettercross {
 namespace {
@@ -38,33 +36,14 @@ class ScriptedTerminal : public Terminal {
   std::deque<char> keys_;
 };
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lettercross-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
-  }
-  ~ScratchFolder() {
-    if (!path_.empty()) std::filesystem::remove_all(path_);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // Writes the puzzle afresh (the program rewrites it and appends reports),
 // then runs the program with the keys that follow the file name.
 void run_program_on(benchmark::State& state, const std::string& puzzle, const std::string& keys) {
-  ScratchFolder folder;
-  if (folder.path().empty()) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const std::string path = folder.path() + "/puzzle.txt";
+  TempFolder folder;
+  const std::string path = folder.file("puzzle.txt");
   for (auto _ : state) {
     state.PauseTiming();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << puzzle;
+    write_file(path, puzzle);
     ScriptedTerminal terminal(path + "\r" + keys);
     FixedClock clock({0.0f});
     state.ResumeTiming();
