@@ -60,11 +60,9 @@ RecordedStep record_step(const GridView& view, const Deduction& deduction, const
   if (!every_letter_empty) step.text += ", so " + changes_text(before, deduction.after);
   step.text += notes;
 
-  std::vector<std::string> known;
   for (int letter = 0; letter < kLetterCount; ++letter) {
     if (is_single(recorded.after[letter]) && !is_single(before[letter])) {
       step.fixed[letter] = lowest_digit(recorded.after[letter]);
-      known.push_back(std::string(1, kLetters[letter]) + " = " + digit_name(step.fixed[letter]));
     } else {
       step.excluded[letter] = before[letter] & static_cast<DigitSet>(~deduction.after[letter]);
     }
@@ -74,8 +72,15 @@ RecordedStep record_step(const GridView& view, const Deduction& deduction, const
     recorded.link = every_letter_empty ? deduction.reason : where + " fails";
     return recorded;
   }
-  for (std::size_t i = 0; i < known.size(); ++i) recorded.link += (i > 0 ? ", " : "") + known[i];
-  if (!recorded.link.empty()) recorded.link += " (" + where + ")";
+  // Leading letters are never 0 in any chain: saying so again adds nothing.
+  if (deduction.rule == Rule::kLeadingLetters) return recorded;
+  recorded.link = changes_text(before, deduction.after);
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (step.fixed[letter] >= 0 && !is_single(deduction.after[letter])) {
+      recorded.link += std::string(", ") + kLetters[letter] + " = " + digit_name(step.fixed[letter]);
+    }
+  }
+  recorded.link += " (" + where + ")";
   return recorded;
 }
 

@@ -21,8 +21,9 @@ struct RecordedStep {
   Step step;
   Domains after{};        // the digits left once the step is taken
   bool contradiction = false;
-  // The step as a link in a trial's chain: "E = 4 (Row 1)", or how it
-  // fails: "Column 3 fails"; "" for a step that only rules digits out.
+  // The step as a link in a trial's chain: "E = 4, F ≠ 2 (Row 1)", or how
+  // it fails: "Column 3 fails"; "" for the leading letters, which hold in
+  // every chain.
   std::string link;
 };
 
