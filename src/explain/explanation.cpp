@@ -78,13 +78,19 @@ std::string known_digits_clash(const GridView& view, const Explainer& explainer,
     }
   }
   Domains all = open_domains();
+  bool any_known = false;
   for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (known[letter] >= 0) all[letter] = digit_bit(known[letter]);
+    if (known[letter] < 0) continue;
+    all[letter] = digit_bit(known[letter]);
+    any_known = true;
   }
   settle_known_digits(all, nullptr);
   std::string chain;
   int deepest = 0;
-  if (!explainer.refute(all, Explainer::kDeepestTrial, chain, deepest)) return "";
+  if (!any_known || !explainer.refute(all, Explainer::kDeepestTrial, chain, deepest)) return "";
+  // A puzzle without a solution fails whatever is known; its steps say why.
+  std::string own_chain;
+  if (explainer.refute(open_domains(), Explainer::kDeepestTrial, own_chain, deepest)) return "";
   for (int letter = 0; letter < kLetterCount; ++letter) {
     if (known[letter] < 0) continue;
     Domains alone = open_domains();

@@ -188,6 +188,13 @@ TEST(Explanation, WrongKnownDigitsAreAContradictionThatKeepsTheRightDigitsHidden
       {"A=5,B=5", "A and B cannot both be 5: every letter has its own digit", "B = 1"},
       {"H=0", "H = 0 cannot hold: H leads the number HEA", "H = 2"},
   };
+  // Known digits are not blamed for a puzzle that has no solution at all.
+  const auto none = laid_out("0HEAx00BG=DHJE", "+x-", "0JCE-00JF=0CJB", "BECA+BKHK=HKFG");
+  for (const char* known : {"", "A=5"}) {
+    const Explanation explanation = next_step(none.grid, none.lines, known_digits(known));
+    ASSERT_EQ(explanation.steps.size(), 1u);
+    EXPECT_NE(explanation.steps[0].rule, Rule::kContradiction) << known;
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.known);
     const Explanation explanation = next_step(puzzle.grid, puzzle.lines, known_digits(c.known));
