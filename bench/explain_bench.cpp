@@ -27,6 +27,12 @@ void BM_ExplainTrialPuzzle(benchmark::State& state) {
 }
 BENCHMARK(BM_ExplainTrialPuzzle)->Unit(benchmark::kMillisecond);
 
+// The slowest of 1389 unique generated puzzles (best of three runs each).
+void BM_ExplainSlowestGeneratedPuzzle(benchmark::State& state) {
+  run_explanation(state, testing::laid_out("BDFH+000B=BDFA", "+-+", "000J-000G=000C", "BDFD+000H=BDBE"));
+}
+BENCHMARK(BM_ExplainSlowestGeneratedPuzzle)->Unit(benchmark::kMillisecond);
+
 // The unique puzzles among the first 400 the test generator makes, one
 // after the other; the time is per puzzle.
 void BM_ExplainGeneratedUniquePuzzles(benchmark::State& state) {
