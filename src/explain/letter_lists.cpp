@@ -13,18 +13,22 @@ std::string letter_names(const std::vector<int>& letters) {
 
 std::string changes_text(const Domains& before, const Domains& after) {
   std::string text;
+  std::vector<int> emptied;
   for (int letter = 0; letter < kLetterCount; ++letter) {
     if (before[letter] == after[letter]) continue;
-    if (!text.empty()) text += ", ";
-    const char name = kLetters[letter];
     if (after[letter] == 0) {
-      text += std::string("no digit is left for ") + name;
-    } else if (is_single(after[letter])) {
-      text += std::string(1, name) + " = " + static_cast<char>('0' + lowest_digit(after[letter]));
+      emptied.push_back(letter);
+      continue;
+    }
+    if (!text.empty()) text += ", ";
+    const std::string name(1, kLetters[letter]);
+    if (is_single(after[letter])) {
+      text += name + " = " + static_cast<char>('0' + lowest_digit(after[letter]));
     } else {
-      text += std::string(1, name) + " \u2260 " + digit_list(before[letter] & ~after[letter]);
+      text += name + " \u2260 " + digit_list(before[letter] & ~after[letter]);
     }
   }
+  if (!emptied.empty()) text += (text.empty() ? "" : ", ") + std::string("no digit is left for ") + letter_names(emptied);
   return text;
 }
 

@@ -12,8 +12,8 @@ namespace lettercross {
 std::string letter_names(const std::vector<int>& letters);
 
 // What changed from `before` to `after`, letter by letter: "E = 0" for a
-// letter left with one digit, "E ≠ 3, 5" for digits ruled out, "no digit is
-// left for E"; "" when nothing changed.
+// letter left with one digit, "E ≠ 3, 5" for digits ruled out, then "no
+// digit is left for C and D"; "" when nothing changed.
 std::string changes_text(const Domains& before, const Domains& after);
 
 }  // namespace lettercross
