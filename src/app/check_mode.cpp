@@ -7,6 +7,7 @@
 #include "app/exit_status.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
+#include "app/printable_text.hpp"
 #include "explain/puzzle_rating.hpp"
 #include "puzzle/puzzle_loading.hpp"
 #include "results/answer_line.hpp"
@@ -43,17 +44,6 @@ FileCheck check_file(const std::string& file_name, std::size_t max_listed) {
   check.elapsed_ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return check;
-}
-
-// Names and messages may hold control bytes (a file name can hold any);
-// sent to a terminal as they are, they would move its cursor or worse.
-std::string printable(const std::string& text) {
-  std::string shown = text;
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = '?';
-  }
-  return shown;
 }
 
 std::string letter_list(const std::vector<int>& letters) {

@@ -5,21 +5,12 @@
 #include "app/exit_status.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
+#include "app/printable_text.hpp"
 #include "explain/explanation.hpp"
 #include "puzzle/puzzle_loading.hpp"
 
 namespace lettercross {
 namespace {
-
-// Names and messages may hold control bytes (a file name can hold any).
-std::string printable(const std::string& text) {
-  std::string shown = text;
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = '?';
-  }
-  return shown;
-}
 
 // "A5 E0", or "none".
 std::string known_text(const std::array<int, kLetterCount>& known) {
