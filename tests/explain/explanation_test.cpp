@@ -110,6 +110,21 @@ TEST(Explanation, APuzzleThatNeedsATrialSaysWhyEachWrongDigitFails) {
   EXPECT_NE(trial->text.find("Row 2 fails"), std::string::npos) << trial->text;
 }
 
+TEST(Explanation, TrialsNestWhenOneLevelCannotRuleADigitOut) {
+  const auto puzzle = laid_out("BDFH+000B=BDFA", "+-+", "000J-000G=000C", "BDFD+000H=BDBE");
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+  const SolutionSurvey survey = survey_solutions(puzzle.grid, 1);
+  ASSERT_EQ(survey.count, 1);
+  expect_solution_reached(explanation, survey.listed.front());
+  expect_facts_hold(explanation, survey.listed.front());
+  int deepest = 0;
+  for (const Step& step : explanation.steps) {
+    deepest = std::max(deepest, step.trial);
+    if (step.trial == 2) EXPECT_NE(step.text.find(", trying D: if D = 6 then "), std::string::npos) << step.text;
+  }
+  EXPECT_EQ(deepest, 2);
+}
+
 TEST(Explanation, SeveralSolutionsAreSaidWithTheOpenLettersAndTheirDigits) {
   const auto puzzle = laid_out("00FE+000F=00HJ", "+++", "00KA+000G=00KG", "00BE+00CD=0CCA");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
