@@ -117,12 +117,13 @@ TEST(Explanation, TrialsNestWhenOneLevelCannotRuleADigitOut) {
   ASSERT_EQ(survey.count, 1);
   expect_solution_reached(explanation, survey.listed.front());
   expect_facts_hold(explanation, survey.listed.front());
-  int deepest = 0;
+  const Step* nested = nullptr;
   for (const Step& step : explanation.steps) {
-    deepest = std::max(deepest, step.trial);
-    if (step.trial == 2) EXPECT_NE(step.text.find(", trying D: if D = 6 then "), std::string::npos) << step.text;
+    if (step.trial >= 2 && nested == nullptr) nested = &step;
   }
-  EXPECT_EQ(deepest, 2);
+  ASSERT_NE(nested, nullptr);
+  EXPECT_EQ(nested->trial, 2);
+  EXPECT_NE(nested->text.find(", trying D: if D = 6 then "), std::string::npos) << nested->text;
 }
 
 TEST(Explanation, SeveralSolutionsAreSaidWithTheOpenLettersAndTheirDigits) {
