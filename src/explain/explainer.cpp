@@ -59,7 +59,7 @@ std::optional<RecordedStep> Explainer::rule_step(const Domains& domains) const {
   return std::nullopt;
 }
 
-bool Explainer::refute(const Domains& start, int depth, std::string& chain, int& deepest) const {
+bool Explainer::refute(const Domains& start, int depth, std::string& chain, int& deepest, bool& cut) const {
   Domains domains = start;
   std::vector<std::string> links;
   for (;;) {
@@ -72,7 +72,11 @@ bool Explainer::refute(const Domains& start, int depth, std::string& chain, int&
     }
     domains = recorded->after;
   }
-  if (depth == 0 || all_known(domains)) return false;
+  if (all_known(domains)) return false;
+  if (depth == 0) {
+    cut = true;
+    return false;
+  }
 
   const int letter = trial_letter(domains);
   std::string tries;
@@ -82,7 +86,7 @@ bool Explainer::refute(const Domains& start, int depth, std::string& chain, int&
     Domains branch = domains;
     std::string branch_chain = "a letter already has that digit";
     int branch_depth = 0;
-    if (assume(branch, letter, digit) && !refute(branch, depth - 1, branch_chain, branch_depth)) return false;
+    if (assume(branch, letter, digit) && !refute(branch, depth - 1, branch_chain, branch_depth, cut)) return false;
     nested = std::max(nested, branch_depth);
     tries += (tries.empty() ? "" : "; ") + std::string("if ") + assumption(letter, digit) + " then " + branch_chain;
   }
@@ -103,14 +107,17 @@ RecordedStep Explainer::trial_step(const Domains& domains, bool& several) const 
     std::string tries;
     DigitSet refuted = 0;
     int deepest = 0;
+    bool cut = false;
     for (DigitSet open = domains[letter]; open != 0; open &= open - 1) {
       const int digit = lowest_digit(open);
       Domains branch = domains;
       std::string chain = "a letter already has that digit";
-      if (assume(branch, letter, digit) && !refute(branch, depth, chain, deepest)) continue;
+      if (assume(branch, letter, digit) && !refute(branch, depth, chain, deepest, cut)) continue;
       refuted |= digit_bit(digit);
       tries += "; if " + assumption(letter, digit) + " then " + chain;
     }
+    // Every digit reached a solution: deeper trials cannot change that.
+    if (refuted == 0 && !cut) break;
     if (refuted == 0) continue;
     Domains tried = domains;
     tried[letter] &= static_cast<DigitSet>(~refuted);

@@ -24,8 +24,9 @@ class Explainer {
 
   // Whether `domains` lead to a contradiction by the rules and by trials
   // nested at most `depth` deep; if so, `chain` says how and `deepest` how
-  // deep the trials went.
-  bool refute(const Domains& domains, int depth, std::string& chain, int& deepest) const;
+  // deep the trials went. When not, `cut` is set if the depth ran out before
+  // a solution was reached (deeper trials might still find a contradiction).
+  bool refute(const Domains& domains, int depth, std::string& chain, int& deepest, bool& cut) const;
 
   // The most trials ever need to nest: each one settles a letter.
   static constexpr int kDeepestTrial = kLetterCount;

@@ -87,17 +87,18 @@ std::string known_digits_clash(const GridView& view, const Explainer& explainer,
   settle_known_digits(all, nullptr);
   std::string chain;
   int deepest = 0;
-  if (!any_known || !explainer.refute(all, Explainer::kDeepestTrial, chain, deepest)) return "";
+  bool cut = false;
+  if (!any_known || !explainer.refute(all, Explainer::kDeepestTrial, chain, deepest, cut)) return "";
   // A puzzle without a solution fails whatever is known; its steps say why.
   std::string own_chain;
-  if (explainer.refute(open_domains(), Explainer::kDeepestTrial, own_chain, deepest)) return "";
+  if (explainer.refute(open_domains(), Explainer::kDeepestTrial, own_chain, deepest, cut)) return "";
   for (int letter = 0; letter < kLetterCount; ++letter) {
     if (known[letter] < 0) continue;
     Domains alone = open_domains();
     alone[letter] = digit_bit(known[letter]);
     settle_known_digits(alone, nullptr);
     std::string alone_chain;
-    if (explainer.refute(alone, Explainer::kDeepestTrial, alone_chain, deepest)) {
+    if (explainer.refute(alone, Explainer::kDeepestTrial, alone_chain, deepest, cut)) {
       return std::string(1, kLetters[letter]) + " = " + static_cast<char>('0' + known[letter]) +
              " cannot hold: with it, " + alone_chain;
     }
