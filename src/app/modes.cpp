@@ -12,6 +12,8 @@ constexpr Mode kModes[] = {
      run_dialogue_mode},
     {"check", 'c', "--check [--json] [--max N] FILE...",
      "say for each puzzle whether it has one solution, several or none", run_check_mode},
+    {"explain", 'e', "--explain [--json] [--hint [--known A=5,B=1]] FILE",
+     "explain the solution step by step, or give only the next step", run_explain_mode},
 };
 
 }  // namespace

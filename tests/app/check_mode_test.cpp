@@ -20,6 +20,8 @@ namespace {
 
 const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
 const char* const kExampleAnswer = "A5 B1 C7 D3 E0 F9 G6 H2 J8 K4";
+// The example as --check rates it.
+const char* const kExampleUnique = "unique (medium, 19 steps): ";
 
 struct Checked {
   int status;
@@ -47,9 +49,9 @@ struct Case {
 // One case per kind of answer: the status of a run over one file.
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
-      {"unique", kExamplePuzzle, std::string("unique: ") + kExampleAnswer + "\n", 0},
+      {"unique", kExamplePuzzle, std::string(kExampleUnique) + kExampleAnswer + "\n", 0},
       {"lower_case_and_lf_free", "hea X bg = dhje\r+ x -\rjce-jf=cjb\rbeca+bkhk=hkff\r",
-       std::string("unique: ") + kExampleAnswer + "\n", 0},
+       std::string(kExampleUnique) + kExampleAnswer + "\n", 0},
       {"two_solutions", "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n",
        "2 solutions; open letters: D E G J\n"
        "  A0 B9 C1 D2 E8 F5 G7 H6 J3 K4\n"
@@ -113,7 +115,7 @@ TEST(CheckMode, TheWorstVerdictDecidesTheExitStatus) {
   EXPECT_EQ(check({unique, none}).status, 1);
   EXPECT_EQ(check({none, folder.file("absent.txt"), unique}).status, 3);
   const Checked order = check({none, unique});
-  EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": unique: " + kExampleAnswer + "\n");
+  EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": " + kExampleUnique + kExampleAnswer + "\n");
 }
 
 TEST(CheckMode, ListsAtMostMaxSolutionsButCountsThemAll) {
@@ -136,7 +138,7 @@ TEST(CheckMode, AFileHoldingEarlierReportsIsCheckedByItsFourLines) {
   run_program(terminal, clock);
   ASSERT_NE(read_file(path).find("SORRY NO SOLUTION FOUND"), std::string::npos);
   const Checked result = check({path});
-  EXPECT_EQ(result.out, path + ": unique: " + kExampleAnswer + "\n");
+  EXPECT_EQ(result.out, path + ": " + kExampleUnique + kExampleAnswer + "\n");
   EXPECT_EQ(result.status, 0);
 }
 
@@ -162,7 +164,7 @@ TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
                     : cases()[index].verdict.rfind("unique", 0) == 0 ? "unique"
                                                                     : "multiple";
     EXPECT_EQ(object.at("status"), expected_status) << line;
-    for (const char* field : {"file", "status", "count", "solutions", "open", "error", "elapsed_ms"}) {
+    for (const char* field : {"file", "status", "count", "solutions", "open", "error", "difficulty", "elapsed_ms"}) {
       EXPECT_TRUE(object.contains(field)) << field << " in " << line;
     }
     EXPECT_GE(object.at("elapsed_ms").get<double>(), 0.0);
@@ -188,6 +190,29 @@ TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
   const std::string last_line = result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1);
   const nlohmann::json odd = nlohmann::json::parse(last_line);
   EXPECT_EQ(odd.at("file"), folder.file("odd \"name\"\x01\xef\xbf\xbd.txt"));
+}
+
+TEST(CheckModeDifficulty, UniquePuzzlesCarryTheirRatingInTextAndJson) {
+  TempFolder folder;
+  Options options;
+  options.mode = "check";
+  options.files = {folder.write("p.txt", "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n"),
+                   folder.write("q.txt", "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n")};
+  std::ostringstream text;
+  EXPECT_EQ(check_puzzles(options, text), 1);
+  EXPECT_EQ(text.str().rfind(folder.file("p.txt") + ": unique (medium, 19 steps): A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\n", 0),
+            0u)
+      << text.str();
+
+  options.json = true;
+  std::ostringstream json;
+  check_puzzles(options, json);
+  std::istringstream lines(json.str());
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(nlohmann::json::parse(line)["difficulty"], nlohmann::json({{"level", "medium"}, {"steps", 19}}));
+  std::getline(lines, line);
+  EXPECT_TRUE(nlohmann::json::parse(line)["difficulty"].is_null());
 }
 
 }  // namespace
