@@ -20,8 +20,8 @@ namespace {
 
 const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
 const char* const kExampleAnswer = "A5 B1 C7 D3 E0 F9 G6 H2 J8 K4";
-// The example as --check rates it.
-const char* const kExampleUnique = "unique (medium, 19 steps): ";
+// A unique puzzle is rated by its explanation (see --explain).
+const std::string kExampleVerdict = std::string("unique (medium, 19 steps): ") + kExampleAnswer;
 
 struct Checked {
   int status;
@@ -49,9 +49,9 @@ struct Case {
 // One case per kind of answer: the status of a run over one file.
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
-      {"unique", kExamplePuzzle, std::string(kExampleUnique) + kExampleAnswer + "\n", 0},
+      {"unique", kExamplePuzzle, kExampleVerdict + "\n", 0},
       {"lower_case_and_lf_free", "hea X bg = dhje\r+ x -\rjce-jf=cjb\rbeca+bkhk=hkff\r",
-       std::string(kExampleUnique) + kExampleAnswer + "\n", 0},
+       kExampleVerdict + "\n", 0},
       {"two_solutions", "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n",
        "2 solutions; open letters: D E G J\n"
        "  A0 B9 C1 D2 E8 F5 G7 H6 J3 K4\n"
@@ -115,7 +115,7 @@ TEST(CheckMode, TheWorstVerdictDecidesTheExitStatus) {
   EXPECT_EQ(check({unique, none}).status, 1);
   EXPECT_EQ(check({none, folder.file("absent.txt"), unique}).status, 3);
   const Checked order = check({none, unique});
-  EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": " + kExampleUnique + kExampleAnswer + "\n");
+  EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": " + kExampleVerdict + "\n");
 }
 
 TEST(CheckMode, ListsAtMostMaxSolutionsButCountsThemAll) {
@@ -138,7 +138,7 @@ TEST(CheckMode, AFileHoldingEarlierReportsIsCheckedByItsFourLines) {
   run_program(terminal, clock);
   ASSERT_NE(read_file(path).find("SORRY NO SOLUTION FOUND"), std::string::npos);
   const Checked result = check({path});
-  EXPECT_EQ(result.out, path + ": " + kExampleUnique + kExampleAnswer + "\n");
+  EXPECT_EQ(result.out, path + ": " + kExampleVerdict + "\n");
   EXPECT_EQ(result.status, 0);
 }
 
@@ -180,6 +180,9 @@ TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
       EXPECT_EQ(object.at("solutions")[0], nlohmann::json::parse(
                                                 R"({"A":5,"B":1,"C":7,"D":3,"E":0,"F":9,"G":6,"H":2,"J":8,"K":4})"));
       EXPECT_EQ(object.at("open"), nlohmann::json::array());
+      EXPECT_EQ(object.at("difficulty"), nlohmann::json::parse(R"({"level":"medium","steps":19})"));
+    } else {
+      EXPECT_TRUE(object.at("difficulty").is_null()) << line;
     }
     if (expected_status == "multiple" && object.at("count") == 2) {
       EXPECT_EQ(object.at("open"), nlohmann::json::parse(R"(["D","E","G","J"])"));
@@ -190,29 +193,6 @@ TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
   const std::string last_line = result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1);
   const nlohmann::json odd = nlohmann::json::parse(last_line);
   EXPECT_EQ(odd.at("file"), folder.file("odd \"name\"\x01\xef\xbf\xbd.txt"));
-}
-
-TEST(CheckModeDifficulty, UniquePuzzlesCarryTheirRatingInTextAndJson) {
-  TempFolder folder;
-  Options options;
-  options.mode = "check";
-  options.files = {folder.write("p.txt", "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n"),
-                   folder.write("q.txt", "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n")};
-  std::ostringstream text;
-  EXPECT_EQ(check_puzzles(options, text), 1);
-  EXPECT_EQ(text.str().rfind(folder.file("p.txt") + ": unique (medium, 19 steps): A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\n", 0),
-            0u)
-      << text.str();
-
-  options.json = true;
-  std::ostringstream json;
-  check_puzzles(options, json);
-  std::istringstream lines(json.str());
-  std::string line;
-  std::getline(lines, line);
-  EXPECT_EQ(nlohmann::json::parse(line)["difficulty"], nlohmann::json({{"level", "medium"}, {"steps", 19}}));
-  std::getline(lines, line);
-  EXPECT_TRUE(nlohmann::json::parse(line)["difficulty"].is_null());
 }
 
 }  // namespace
