@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/check_mode.hpp"
+#include "support/example_puzzle.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lettercross {
@@ -14,7 +15,7 @@ void BM_CheckUniquePuzzleFile(benchmark::State& state) {
   TempFolder folder;
   Options options;
   options.mode = "check";
-  options.files = {folder.write("somtest.txt", "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n")};
+  options.files = {folder.write("somtest.txt", kExamplePuzzle)};
   for (auto _ : state) {
     std::ostringstream out;
     benchmark::DoNotOptimize(check_puzzles(options, out));

@@ -8,6 +8,7 @@
 
 #include "app/program.hpp"
 #include "console/terminal.hpp"
+#include "support/example_puzzle.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/temp_folder.hpp"
 
@@ -54,9 +55,7 @@ void run_program_on(benchmark::State& state, const std::string& puzzle, const st
 // The example to the end of the search: its one solution, then the
 // no-solution report.
 void BM_ProgramExample(benchmark::State& state) {
-  run_program_on(state,
-                 "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n",
-                 "qcq");
+  run_program_on(state, kExamplePuzzle, "qcq");
 }
 BENCHMARK(BM_ProgramExample)->Unit(benchmark::kMicrosecond);
 

@@ -288,10 +288,12 @@ std::string help_text() {
   }
   text +=
       "\nExit status:\n"
-      "  0  the dialogue ended; --check: every puzzle has exactly one solution\n"
-      "  1  the dialogue ended with a file error; --check: a puzzle has none or several\n"
-      "  2  the command line was wrong\n"
-      "  3  --check: a puzzle could not be read or checked\n"
+      "  0   done; --check, --explain: every puzzle has exactly one solution\n"
+      "  1   the dialogue ended with a file error; --check, --explain: a puzzle has none\n"
+      "      or several (--hint: the known digits cannot all hold)\n"
+      "  2   the command line was wrong; nothing was done\n"
+      "  3   --check, --explain: a puzzle could not be read or checked\n"
+      "  70  an internal error (the message is on standard error)\n"
       "\nThe manual: man lettercross\n";
   return text;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "support/example_puzzle.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/memory_terminal.hpp"
 #include "support/temp_folder.hpp"
@@ -18,8 +19,6 @@
 namespace lettercross {
 namespace {
 
-const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
-const char* const kExampleAnswer = "A5 B1 C7 D3 E0 F9 G6 H2 J8 K4";
 // A unique puzzle is rated by its explanation (see --explain).
 const std::string kExampleVerdict = std::string("unique (medium, 19 steps): ") + kExampleAnswer;
 

@@ -7,12 +7,12 @@
 
 #include <sstream>
 
+#include "support/example_puzzle.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lettercross {
 namespace {
 
-const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
 const char* const kTwoSolutionPuzzle = "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n";
 
 struct ExplainRun {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/program.hpp"
+#include "support/example_puzzle.hpp"
 #include "support/child_process.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/memory_terminal.hpp"
@@ -21,8 +22,6 @@
 namespace lettercross {
 namespace {
 
-const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
-const char* const kExampleRewritten = " HEAx  BG=DHJE\r\n  +    x    -    \r\n JCE-  JF= CJB\r\nBECA+BKHK=HKFF\r\n";
 
 struct Ending {
   int status;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/break_request.hpp"
+#include "support/example_puzzle.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/memory_terminal.hpp"
 #include "support/temp_folder.hpp"
@@ -16,8 +17,6 @@
 namespace lettercross {
 namespace {
 
-const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
-const char* const kExampleRewritten = " HEAx  BG=DHJE\r\n  +    x    -    \r\n JCE-  JF= CJB\r\nBECA+BKHK=HKFF\r\n";
 
 // Two solutions, far apart in loop order only in D, E, G and J.
 const char* const kTwoSolutionPuzzle = "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n";

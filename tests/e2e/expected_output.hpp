@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/example_puzzle.hpp"
 #include "support/example_screens.hpp"
 
 namespace lettercross::e2e {
@@ -54,14 +55,6 @@ inline const std::vector<std::string> kExampleLeadTable = {
     " 1            H", " 2            B", " 3            D", " 4            J", " 5            J",
     " 6            C", " 7            B", " 8            B", " 9            H",
 };
-
-// The file after the rewrite: padding zeros as spaces, the operator line
-// spread out under the numbers, CR LF line ends.
-inline const std::string kExampleRewritten =
-    " HEAx  BG=DHJE\r\n"
-    "  +    x    -    \r\n"
-    " JCE-  JF= CJB\r\n"
-    "BECA+BKHK=HKFF\r\n";
 
 inline const std::string kExampleSolutionBlock =
     "\r\n"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle/example_puzzle.hpp"
+#include "support/example_puzzle.hpp"
 #include "puzzle/layout_screens.hpp"
 #include "support/memory_terminal.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "puzzle/example_puzzle.hpp"
+#include "support/example_puzzle.hpp"
 #include "puzzle/puzzle_reader.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 #include "puzzle/row_layout.hpp"
@@ -15,11 +15,6 @@
 namespace lettercross {
 namespace {
 
-const char* const kExampleRewritten =
-    " HEAx  BG=DHJE\r\n"
-    "  +    x    -    \r\n"
-    " JCE-  JF= CJB\r\n"
-    "BECA+BKHK=HKFF\r\n";
 
 TEST(RewrittenContent, ZerosBecomeSpacesAndOperatorsSpreadOut) {
   EXPECT_EQ(rewritten_content(example_laid_out_lines()), kExampleRewritten);

@@ -6,8 +6,7 @@
 
 #include "console/file_errors.hpp"
 #include "console/program_end.hpp"
-#include "puzzle/example_puzzle.hpp"
-#include "results/example_solution.hpp"
+#include "support/example_puzzle.hpp"
 #include "results/solution_text.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/temp_folder.hpp"

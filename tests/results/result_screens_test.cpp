@@ -7,8 +7,7 @@
 
 #include "console/break_request.hpp"
 #include "console/program_end.hpp"
-#include "puzzle/example_puzzle.hpp"
-#include "results/example_solution.hpp"
+#include "support/example_puzzle.hpp"
 #include "support/example_screens.hpp"
 #include "support/memory_terminal.hpp"
 
