@@ -17,12 +17,22 @@ char output_char(char c, const DigitTable& digits);
 // A laid-out row with every character passed through output_char.
 std::string solved_line(const std::string& line, const DigitTable& digits);
 
-// Two spaces, then each operator followed by four spaces - as solved text
-// when `digits` is given, as it stands otherwise - and a line end.
-void write_operator_line(TextSink& sink, const std::string& operators, const DigitTable* digits);
 // "elaborated file name: ", the name and a line end.
 void write_file_name_line(TextSink& sink, const std::string& file_name);
-// The digits of A to K, each standing under its letter in kLetterHeader.
-void write_digit_row(TextSink& sink, const DigitTable& digits);
+// kLetterHeader, and under it the digits of A to K, each standing under its
+// letter; each line ended by a line end.
+void write_letter_table(TextSink& sink, const DigitTable& digits);
+
+// Where the grid has an empty line: the file's report and the screen's two
+// grids differ only there.
+struct GridSpacing {
+  bool after_operators;
+  bool after_underline;
+};
+
+// The grid under itself: row 1, the operator line, row 2, the underline
+// and row 3 (the result row), each ended by a line end. Solved when `digits`
+// is given, as laid out (padding zeros shown) otherwise.
+void write_grid(TextSink& sink, const PuzzleLines& lines, const DigitTable* digits, GridSpacing spacing);
 
 }  // namespace lettercross
