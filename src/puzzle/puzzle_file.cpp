@@ -1,7 +1,6 @@
 #include "puzzle/puzzle_file.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 
 #include "console/fault_locations.hpp"
 #include "console/file_errors.hpp"
+#include "console/regular_file.hpp"
 #include "puzzle/puzzle_reader.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 
@@ -25,23 +25,11 @@ std::string spaces_for_zeros(std::string text) {
 // The puzzle file opened for reading and writing, closed when done.
 class OpenPuzzle {
  public:
+  // Through any symbolic link to the file itself.
   explicit OpenPuzzle(const std::string& file_name) {
-    // Through any symbolic link to the file itself; without blocking, so a
-    // FIFO put in its place meanwhile cannot hold the program.
-    fd_ = ::open(file_name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) fail_file(open_failure_code(errno, file_name), fault_location::kRewriteOpen);
-    struct stat status {};
-    int code = 0;
-    if (::fstat(fd_, &status) != 0) {
-      code = io_failure_code(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-      code = kNotARegularFile;
-    }
-    if (code != 0) {
-      ::close(fd_);
-      fail_file(code, fault_location::kRewriteOpen);
-    }
-    size_ = status.st_size;
+    const OpenedFile opened = open_regular_file(file_name, O_RDWR, fault_location::kRewriteOpen);
+    fd_ = opened.fd;
+    size_ = opened.size;
   }
   ~OpenPuzzle() { ::close(fd_); }
   OpenPuzzle(const OpenPuzzle&) = delete;

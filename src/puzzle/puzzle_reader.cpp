@@ -1,7 +1,6 @@
 #include "puzzle/puzzle_reader.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +9,7 @@
 
 #include "console/fault_locations.hpp"
 #include "console/file_errors.hpp"
+#include "console/regular_file.hpp"
 #include "console/utf8.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 
@@ -28,21 +28,7 @@ constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
 class PuzzleBytes {
  public:
   explicit PuzzleBytes(const std::string& file_name) {
-    // Without O_NONBLOCK a FIFO would hold the program in open() until some
-    // other program opened it for writing.
-    fd_ = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) fail_file(open_failure_code(errno, file_name), fault_location::kPuzzleOpen);
-    struct stat status {};
-    int code = 0;
-    if (::fstat(fd_, &status) != 0) {
-      code = io_failure_code(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-      code = kNotARegularFile;
-    }
-    if (code != 0) {
-      ::close(fd_);
-      fail_file(code, fault_location::kPuzzleOpen);
-    }
+    fd_ = open_regular_file(file_name, O_RDONLY, fault_location::kPuzzleOpen).fd;
     skip_byte_order_mark();
   }
   ~PuzzleBytes() { ::close(fd_); }
