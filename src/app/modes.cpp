@@ -12,6 +12,8 @@ constexpr Mode kModes[] = {
      run_dialogue_mode},
     {"check", 'c', "--check [--json] [--max N] FILE...",
      "say for each puzzle whether it has one solution, several or none", run_check_mode},
+    {"generate", 'g', "--generate [-n N] [--seed S] [--ops OPS] [--output DIR] [--answers]",
+     "make new puzzles with exactly one solution", run_generate_mode},
 };
 
 }  // namespace
