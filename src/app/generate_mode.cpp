@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -39,18 +40,6 @@ std::uint64_t fresh_seed() {
 }
 
 std::string answers_text(const GeneratedPuzzle& puzzle) { return answer_line(puzzle.solution) + "\r\n"; }
-
-// puzzle-001.txt ...; more places when the count needs them, so the names
-// still sort in order.
-std::vector<std::string> file_names(long count) {
-  const std::size_t places = std::max<std::size_t>(3, std::to_string(count).size());
-  std::vector<std::string> names;
-  for (long i = 1; i <= count; ++i) {
-    const std::string number = std::to_string(i);
-    names.push_back("puzzle-" + std::string(places - number.size(), '0') + number + ".txt");
-  }
-  return names;
-}
 
 bool exists(const std::string& path) {
   struct stat info;
@@ -192,6 +181,17 @@ int write_to_stream(const Options& options, PuzzleGenerator& generator, Generate
 
 }  // namespace
 
+std::vector<std::string> output_file_names(long count, bool answers) {
+  const std::size_t places = std::max<std::size_t>(3, std::to_string(count).size());
+  std::vector<std::string> names;
+  for (long i = 1; i <= count; ++i) {
+    const std::string number = std::to_string(i);
+    names.push_back("puzzle-" + std::string(places - number.size(), '0') + number + ".txt");
+  }
+  if (answers) names.push_back("answers.txt");
+  return names;
+}
+
 int generate_puzzles(const Options& options, GenerateStreams streams) {
   if (options.difficulty) {
     return refuse(streams.err, "--difficulty needs the puzzle rating, which this build does not have yet");
@@ -203,8 +203,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
   std::vector<std::string> names;
   std::optional<FolderOutput> folder;
   if (options.output_dir) {
-    names = file_names(options.count);
-    if (options.answers) names.push_back("answers.txt");
+    names = output_file_names(options.count, options.answers);
     folder.emplace(*options.output_dir);
     if (const std::string error = prepare_folder(names, *folder); !error.empty()) return refuse(streams.err, error);
   }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/options.hpp"
 
@@ -16,6 +18,10 @@ struct GenerateStreams {
   bool err_is_terminal = false;
   bool out_shares_terminal = false;
 };
+
+// The files of a run into a folder: puzzle-001.txt ... (more places when the
+// count needs them, so the names still sort in order), then answers.txt.
+std::vector<std::string> output_file_names(long count, bool answers);
 
 // Returns 0 when every puzzle was written, 2 (nothing written) when the
 // options ask for something no run can do or the folder cannot take the
