@@ -19,23 +19,16 @@ void write_all_or_fail(int fd, std::string_view data, int location) {
   }
 }
 
-AppendFile::AppendFile(const std::string& path, int location) : location_(location) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) fail_file(open_failure_code(errno, path), location_);
-}
-
-AppendFile::~AppendFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-void AppendFile::write_text(std::string_view text) { write_all_or_fail(fd_, text, location_ + 1); }
-
-void AppendFile::write_line_end() { write_text("\r\n"); }
-
-void AppendFile::close() {
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) fail_file(io_failure_code(errno), location_ + 2);
+void append_to_file(const std::string& path, std::string_view text, int location) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) fail_file(open_failure_code(errno, path), location);
+  try {
+    write_all_or_fail(fd, text, location + 1);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0 && errno != EINTR) fail_file(io_failure_code(errno), location + 2);
 }
 
 }  // namespace lettercross

@@ -1,34 +1,17 @@
-// A file opened for appending - created when missing - that takes the same
-// writes as the screen. Every write goes to the file at once, so a failure
-// later on leaves everything before it in the file.
+// Appending a finished block of text to a file, created when missing.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "console/text_sink.hpp"
-
 namespace lettercross {
 
-class AppendFile : public TextSink {
- public:
-  // `location` numbers this step in a fatal error report: the open fails at
-  // location, a write at location + 1, the close at location + 2.
-  AppendFile(const std::string& path, int location);
-  ~AppendFile() override;
-  AppendFile(const AppendFile&) = delete;
-  AppendFile& operator=(const AppendFile&) = delete;
-
-  void write_text(std::string_view text) override;
-  // Carriage return and line feed, as every line of the puzzle file ends.
-  void write_line_end() override;
-  // Closes now, so that a failing close is reported too.
-  void close();
-
- private:
-  int fd_ = -1;
-  int location_;
-};
+// Opens `path` for appending, writes `text` with one write when the disk
+// takes it all, and closes it. `location` numbers the step in a fatal error
+// report: the open fails at location, a write at location + 1, the close at
+// location + 2. A write that falls short leaves a prefix of `text` in the
+// file, what a disk that fills up leaves. Throws FileFailure.
+void append_to_file(const std::string& path, std::string_view text, int location);
 
 // Writes all of `data` to `fd`, retrying after signals; a write that takes
 // fewer bytes and then nothing more means the disk is full.

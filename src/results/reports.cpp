@@ -9,6 +9,14 @@ namespace {
 constexpr int kSolutionLocation = 30;
 constexpr int kNoSolutionLocation = 40;
 
+// A report block is put together here and reaches the file in one write.
+class BlockText : public TextSink {
+ public:
+  void write_text(std::string_view text) override { bytes.append(text); }
+  void write_line_end() override { bytes.append("\r\n"); }
+  std::string bytes;
+};
+
 // Both blocks open with a title between empty lines.
 void write_block_title(TextSink& sink, const char* title) {
   sink.write_line_end();
@@ -36,40 +44,40 @@ void write_time_line(TextSink& sink, float elapsed) {
 float write_solution_report(const std::string& file_name, const PuzzleLines& lines,
                             const DigitTable& digits, float start_time, Clock& clock) {
   const float elapsed = elapsed_since(start_time, clock);
-  AppendFile file(file_name, kSolutionLocation);
-  write_block_title(file, "This is the solution");
-  file.write_text(solved_line(lines.line[kRow1Line], digits));
-  file.write_line_end();
-  write_operator_line(file, lines.line[kOperatorLine], &digits);
-  file.write_text(solved_line(lines.line[kRow2Line], digits));
-  file.write_line_end();
-  file.write_text(kUnderline);
-  file.write_line_end();
-  file.write_line_end();
-  file.write_text(solved_line(lines.line[kRow3Line], digits));
-  file.write_line_end();
-  file.write_line_end();
-  file.write_text("the solution by Tembrisk");
-  file.write_line_end();
-  file.write_line_end();
-  file.write_text(kLetterHeader);
-  file.write_line_end();
-  write_digit_row(file, digits);
-  file.write_line_end();
-  file.write_line_end();
-  write_file_name_line(file, file_name);
-  write_time_line(file, elapsed);
-  file.close();
+  BlockText block;
+  write_block_title(block, "This is the solution");
+  block.write_text(solved_line(lines.line[kRow1Line], digits));
+  block.write_line_end();
+  write_operator_line(block, lines.line[kOperatorLine], &digits);
+  block.write_text(solved_line(lines.line[kRow2Line], digits));
+  block.write_line_end();
+  block.write_text(kUnderline);
+  block.write_line_end();
+  block.write_line_end();
+  block.write_text(solved_line(lines.line[kRow3Line], digits));
+  block.write_line_end();
+  block.write_line_end();
+  block.write_text("the solution by Tembrisk");
+  block.write_line_end();
+  block.write_line_end();
+  block.write_text(kLetterHeader);
+  block.write_line_end();
+  write_digit_row(block, digits);
+  block.write_line_end();
+  block.write_line_end();
+  write_file_name_line(block, file_name);
+  write_time_line(block, elapsed);
+  append_to_file(file_name, block.bytes, kSolutionLocation);
   return elapsed;
 }
 
 void write_no_solution_report(const std::string& file_name, float start_time, Clock& clock) {
   const float elapsed = elapsed_since(start_time, clock);
-  AppendFile file(file_name, kNoSolutionLocation);
-  write_block_title(file, "SORRY NO SOLUTION FOUND");
-  write_file_name_line(file, file_name);
-  write_time_line(file, elapsed);
-  file.close();
+  BlockText block;
+  write_block_title(block, "SORRY NO SOLUTION FOUND");
+  write_file_name_line(block, file_name);
+  write_time_line(block, elapsed);
+  append_to_file(file_name, block.bytes, kNoSolutionLocation);
 }
 
 }  // namespace lettercross

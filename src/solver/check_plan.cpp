@@ -35,12 +35,18 @@ CheckPlan plan_checks(const PuzzleGrid& grid,
     }
   }
 
-  // Greedy: take the letter that completes the most columns; among equals,
-  // the one standing most in columns still open, the lower columns counting
-  // more since they become testable first.
+  // The outer loops fix A, B and C before anything below them is searched.
   CheckPlan plan;
   LetterMask known = 0;
-  for (int t = 0; t < kLetterCount; ++t) {
+  for (int t = 0; t < kOuterLoopLetters; ++t) {
+    plan.order[t] = t;
+    known |= 1u << t;
+  }
+
+  // Then greedy: take the letter that completes the most columns; among
+  // equals, the one standing most in columns still open, the lower columns
+  // counting more since they become testable first.
+  for (int t = kOuterLoopLetters; t < kLetterCount; ++t) {
     int best = -1;
     int best_completed = -1;
     int best_weight = -1;

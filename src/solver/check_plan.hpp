@@ -17,8 +17,12 @@ struct ColumnCheck {
   int modulus;
 };
 
+// A, B and C: the letters of the loops whose every pass ends with a progress
+// event. They come first in every plan.
+constexpr int kOuterLoopLetters = 3;
+
 struct CheckPlan {
-  // The letters in the order they get their digits.
+  // The letters in the order they get their digits: A, B, C, then the rest.
   std::array<int, kLetterCount> order{};
   // checks[0]: the checks that involve no letter at all; checks[t + 1]: those
   // whose last letter is order[t]. For each relation only the strongest check
@@ -26,8 +30,9 @@ struct CheckPlan {
   std::array<std::vector<ColumnCheck>, kLetterCount + 1> checks;
 };
 
-// Orders the letters so that the columns of low digits fill early, because
-// every column tested cuts the remaining branches to about a tenth.
+// Orders the letters after A, B and C so that the columns of low digits fill
+// early, because every column tested cuts the remaining branches to about a
+// tenth.
 CheckPlan plan_checks(const PuzzleGrid& grid,
                       const std::array<Relation, 6>& relations);
 

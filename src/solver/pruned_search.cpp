@@ -1,7 +1,9 @@
 #include "solver/pruned_search.hpp"
 
 #include <algorithm>
+#include <vector>
 
+#include "solver/assignment.hpp"
 #include "solver/check_plan.hpp"
 #include "solver/letter_weights.hpp"
 #include "solver/outer_loops.hpp"
@@ -41,34 +43,52 @@ bool all_hold(const std::vector<ColumnCheck>& checks, const Values& values) {
   return true;
 }
 
-class PrunedWalk {
+// One walk per triple of the outer loops: A, B and C take the triple's
+// digits, the other letters follow in the planned order, and every step
+// tests the columns its letter completes.
+class TripleWalk {
  public:
-  explicit PrunedWalk(const PuzzleGrid& grid)
+  explicit TripleWalk(const PuzzleGrid& grid)
       : lead_(grid.lead),
         plan_(plan_checks(grid, grid_relations(grid))),
         weights_(letter_weights<int>(grid)) {}
 
-  std::vector<Assignment> run() {
-    const Values none{};
-    if (all_hold(plan_.checks[0], none)) descend(0, 0, none);
-    return std::move(found_);
+  // The assignments under A, B, C = a, b, c (three different digits) that
+  // satisfy all six equations, in loop order. Valid until the next call.
+  const std::vector<Assignment>& solutions_under(int a, int b, int c) {
+    found_.clear();
+    Values values{};
+    unsigned used = 0;
+    const int outer[kOuterLoopLetters] = {a, b, c};
+    for (int step = 0; step <= kOuterLoopLetters; ++step) {
+      if (!all_hold(plan_.checks[step], values)) return found_;
+      if (step == kOuterLoopLetters) break;
+      give(step, outer[step], values, values);
+      used |= 1u << outer[step];
+    }
+    descend(kOuterLoopLetters, used, values);
+    std::sort(found_.begin(), found_.end());
+    return found_;
   }
 
  private:
+  void give(int step, int digit, const Values& outer, Values& values) {
+    const int letter = plan_.order[step];
+    const Values& weight = weights_[letter];
+    for (int n = 0; n < 9; ++n) values[n] = outer[n] + digit * weight[n];
+    digits_[letter] = static_cast<std::uint8_t>(digit);
+  }
+
   void descend(int step, unsigned used, const Values& outer) {
     if (step == kLetterCount) {
       found_.push_back(digits_);
       return;
     }
-    const int letter = plan_.order[step];
-    const Values& weight = weights_[letter];
-    for (int d = start_digit(lead_, letter); d <= 9; ++d) {
+    for (int d = start_digit(lead_, plan_.order[step]); d <= 9; ++d) {
       if (used & (1u << d)) continue;
       Values values;
-      for (int n = 0; n < 9; ++n) values[n] = outer[n] + d * weight[n];
-      if (!all_hold(plan_.checks[step + 1], values)) continue;
-      digits_[letter] = static_cast<std::uint8_t>(d);
-      descend(step + 1, used | (1u << d), values);
+      give(step, d, outer, values);
+      if (all_hold(plan_.checks[step + 1], values)) descend(step + 1, used | (1u << d), values);
     }
   }
 
@@ -81,23 +101,14 @@ class PrunedWalk {
 
 }  // namespace
 
-std::vector<Assignment> find_solutions(const PuzzleGrid& grid) {
-  std::vector<Assignment> solutions = PrunedWalk(grid).run();
-  std::sort(solutions.begin(), solutions.end());
-  return solutions;
-}
-
-// Every solution has three different digits for A, B and C within their
-// ranges, so the walk over the outer loops meets each solution's triple, and
-// meets the triples in the order the sorted solutions have them.
+// Assignments in loop order are ordered by their A, B, C first, so a triple's
+// sorted solutions are exactly the stretch of the loops' solutions that comes
+// between the previous progress event and the triple's own.
 bool search_pruned(const PuzzleGrid& grid, SearchEvents& events) {
-  const std::vector<Assignment> solutions = find_solutions(grid);
-  auto next = solutions.begin();
+  TripleWalk walk(grid);
   return walk_outer_loops(grid.lead, events, [&](int a, int b, int c) {
-    for (; next != solutions.end() && (*next)[0] == a && (*next)[1] == b &&
-           (*next)[2] == c;
-         ++next) {
-      if (events.solution_found(to_digit_table(*next)) == SearchStep::kStop) return false;
+    for (const Assignment& digits : walk.solutions_under(a, b, c)) {
+      if (events.solution_found(to_digit_table(digits)) == SearchStep::kStop) return false;
     }
     return true;
   });

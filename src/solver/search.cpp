@@ -19,11 +19,14 @@ namespace lettercross {
 //   grid has no equation of that kind, a check's outcome depends on its own
 //   assignment alone, and it holds exactly when all six equations hold as
 //   sums and products of whole numbers (see grid_relations). The set of
-//   solutions is then the same whatever order assignments are tried in, so
-//   the pruned search finds it by testing columns of partial assignments,
-//   sorts it into loop order, and replays it with the progress events in the
-//   places the loops give them: a solution under A, B, C = a, b, c before
-//   d_loop_done(a, b, c).
+//   solutions is then the same whatever order assignments are tried in. So
+//   the pruned search, at each triple A, B, C = a, b, c of the outer loops,
+//   finds the triple's solutions by testing columns of partial assignments of
+//   the other seven letters, sorts them into loop order and reports them,
+//   then d_loop_done(a, b, c): the place the loops give them, since every
+//   assignment under that triple comes after the previous triple's progress
+//   event and before its own. Only one triple's solutions (at most 7!) are
+//   held at a time, and a handler that stops the search stops it at once.
 //
 // Otherwise the exact search tests every assignment of ten different digits
 // in loop order with one scratch result for the whole run.

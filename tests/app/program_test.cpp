@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,37 @@ TEST_F(ProgramTest, PromptFieldRulesChooseTheFile) {
   terminal.type("   " + path + ",ignored\r");
   EXPECT_EQ(run_program(terminal, clock), 0);  // the script ends at the menu
   EXPECT_EQ(read_file(path).substr(0, 16), " HEAx  BG=DHJE\r\n");
+}
+
+// The name given on the command line stands at the prompt as typed, and is
+// the file's name exactly, commas and leading spaces included.
+TEST_F(ProgramTest, FileArgumentIsTakenAsTyped) {
+  const std::string path = folder.write(" odd,name.txt", kExamplePuzzle);
+  EXPECT_EQ(run_program(terminal, clock, path), 0);  // no keys: ends at the menu
+  EXPECT_EQ(read_file(path).substr(0, 16), " HEAx  BG=DHJE\r\n");
+  clear_break_request();
+  MemoryTerminal typed;
+  typed.type(path + "\r");
+  FixedClock typed_clock{{100.0f, 225.4f}};
+  write_file(path, kExamplePuzzle);
+  EXPECT_EQ(run_program(typed, typed_clock), 1) << "typed, the comma cuts the name";
+}
+
+// Anything the program never expects still leaves the screen in order (the
+// cursor shown on a fresh row) and reaches the caller, which restores the
+// terminal before it reports the message.
+TEST_F(ProgramTest, UnexpectedFailuresLeaveTheScreenInOrderAndAreThrownOn) {
+  struct FailingTerminal : MemoryTerminal {
+    int read_byte(int) override { throw std::runtime_error("keyboard gone"); }
+  } failing;
+  try {
+    run_program(failing, clock);
+    ADD_FAILURE() << "the failure was swallowed";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_STREQ(failure.what(), "keyboard gone");
+  }
+  EXPECT_TRUE(failing.cursor_visible());
+  EXPECT_EQ(failing.cursor_column(), 1);
 }
 
 }  // namespace

@@ -9,49 +9,35 @@
 namespace lettercross {
 namespace {
 
-TEST(AppendFile, CreatesAMissingFileAndEndsLinesWithCrLf) {
+TEST(AppendFile, CreatesAMissingFileThenAppends) {
   TempFolder folder;
   const std::string path = folder.file("new.txt");
-  {
-    AppendFile file(path, 30);
-    file.write_text("one");
-    file.write_line_end();
-    write_number(file, 7);
-    file.close();
-  }
-  {
-    AppendFile file(path, 30);
-    file.write_text("two");
-    file.close();
-  }
-  EXPECT_EQ(read_file(path), "one\r\n 7 two");
+  append_to_file(path, "one\r\n", 30);
+  append_to_file(path, "two", 30);
+  EXPECT_EQ(read_file(path), "one\r\ntwo");
 }
 
 TEST(AppendFile, FailuresCarryTheirCodeAndLocation) {
+  struct Case {
+    std::string path;
+    int location;
+    int code;
+    int reported_at;
+  };
   TempFolder folder;
-  try {
-    AppendFile file(folder.file("no-such-folder/x.txt"), 30);
-    ADD_FAILURE() << "opened";
-  } catch (const FileFailure& failure) {
-    EXPECT_EQ(failure.code, kPathNotFound);
-    EXPECT_EQ(failure.location, 30);
-  }
-  try {
-    AppendFile file(folder.path(), 40);  // a folder is no file
-    ADD_FAILURE() << "opened";
-  } catch (const FileFailure& failure) {
-    EXPECT_EQ(failure.code, kAccessDenied);
-  }
-}
-
-TEST(AppendFile, DiskFullIsCode61) {
-  AppendFile file("/dev/full", 30);
-  try {
-    file.write_text("x");
-    ADD_FAILURE() << "written";
-  } catch (const FileFailure& failure) {
-    EXPECT_EQ(failure.code, kDiskFull);
-    EXPECT_EQ(failure.location, 31);
+  const Case cases[] = {
+      {folder.file("no-such-folder/x.txt"), 30, kPathNotFound, 30},
+      {folder.path(), 40, kAccessDenied, 40},  // a folder is no file
+      {"/dev/full", 30, kDiskFull, 31},        // the open works, the write does not
+  };
+  for (const Case& c : cases) {
+    try {
+      append_to_file(c.path, "x", c.location);
+      ADD_FAILURE() << c.path << " written";
+    } catch (const FileFailure& failure) {
+      EXPECT_EQ(failure.code, c.code) << c.path;
+      EXPECT_EQ(failure.location, c.reported_at) << c.path;
+    }
   }
 }
 

@@ -25,13 +25,18 @@ int last_step_of(const PuzzleGrid& grid, const CheckPlan& plan,
   return last;
 }
 
-// Every letter gets a digit once, and each relation is tested on its whole
-// numbers exactly once, as soon as all their letters are known: the pruned
-// search relies on that check to accept nothing but solutions.
+// Every letter gets a digit once, A, B and C first, and each relation is
+// tested on its whole numbers exactly once, as soon as all their letters are
+// known: the pruned search relies on that check to accept nothing but
+// solutions.
 void expect_complete_plan(const PuzzleGrid& grid) {
   const auto relations = grid_relations(grid);
   const CheckPlan plan = plan_checks(grid, relations);
 
+  // The outer loops have fixed A, B and C before the walk below them starts.
+  EXPECT_EQ(plan.order[0], 0);
+  EXPECT_EQ(plan.order[1], 1);
+  EXPECT_EQ(plan.order[2], 2);
   std::array<int, kLetterCount> sorted = plan.order;
   std::sort(sorted.begin(), sorted.end());
   for (int letter = 0; letter < kLetterCount; ++letter) {

@@ -1,0 +1,194 @@
+// --check on real puzzle files in a temporary folder: the verdict lines, the
+// JSON read back with a JSON parser, the exit status, and the file untouched.
+#include "app/check_mode.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program.hpp"
+#include "support/fixed_clock.hpp"
+#include "support/memory_terminal.hpp"
+#include "support/temp_folder.hpp"
+
+namespace lettercross {
+namespace {
+
+const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
+const char* const kExampleAnswer = "A5 B1 C7 D3 E0 F9 G6 H2 J8 K4";
+
+struct Checked {
+  int status;
+  std::string out;
+};
+
+Checked check(const std::vector<std::string>& files, bool json = false, long max_solutions = 10) {
+  Options options;
+  options.mode = "check";
+  options.files = files;
+  options.json = json;
+  options.max_solutions = max_solutions;
+  std::ostringstream out;
+  const int status = check_puzzles(options, out);
+  return {status, out.str()};
+}
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::string verdict;  // what follows "FILE: "
+  int status;
+};
+
+// One case per kind of answer: the status of a run over one file.
+const std::vector<Case>& cases() {
+  static const std::vector<Case> table = {
+      {"unique", kExamplePuzzle, std::string("unique: ") + kExampleAnswer + "\n", 0},
+      {"lower_case_and_lf_free", "hea X bg = dhje\r+ x -\rjce-jf=cjb\rbeca+bkhk=hkff\r",
+       std::string("unique: ") + kExampleAnswer + "\n", 0},
+      {"two_solutions", "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n",
+       "2 solutions; open letters: D E G J\n"
+       "  A0 B9 C1 D2 E8 F5 G7 H6 J3 K4\n"
+       "  A0 B9 C1 D3 E7 F5 G8 H6 J2 K4\n",
+       1},
+      {"none", "HEA x BG = DHJE\r\n+   x   +\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n", "no solution\n", 1},
+      // Division by fields without letters: the carried scratch result
+      // decides, and every assignment passes, as in the dialogue.
+      {"degenerate_division", "0:0=0\r\n:::\r\n0:0=0\r\n0:0=0\r\n",
+       "3628800 solutions; open letters: A B C D E F G H J K\n"
+       "  A0 B1 C2 D3 E4 F5 G6 H7 J8 K9\n"
+       "  A0 B1 C2 D3 E4 F5 G6 H7 J9 K8\n",
+       1},
+      {"invalid_character", "HEA x BG = DHJE\r\n+ x -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKiF\r\n",
+       "error: invalid character 'i' in line 4, column 17\n", 3},
+      {"invalid_utf8_character", "HEA x BG = DHJE\r\n+ x -\r\nJ\xc3\x84 - JF = CJB\r\nBECA + BKHK = HKFF\r\n",
+       "error: invalid character '\xc3\x84' in line 3, column 2\n", 3},
+      {"control_byte", "HEA x BG = DHJE\r\n+ x -\r\nJCE - JF = CJB\r\nBEC\x1b + BKHK = HKFF\r\n",
+       "error: invalid character byte 0x1B in line 4, column 4\n", 3},
+      {"row_without_layout", "HEA x BG = DHJE\r\n+ x -\r\nJCE - JF CJB\r\nBECA + BKHK = HKFF\r\n",
+       "error: line 3 is not a row that can be laid out: 'JCE-JFCJB' (a row reads number, operator, number, = "
+       "and number, with 1 to 4 letters in each number)\n",
+       3},
+      {"three_lines", "HEA x BG = DHJE\r\n+ x -\r\nJCE - JF = CJB\r\n", "error: the file ends before its fourth line\n",
+       3},
+  };
+  return table;
+}
+
+TEST(CheckMode, EachKindOfPuzzleGetsItsVerdict) {
+  TempFolder folder;
+  for (const Case& c : cases()) {
+    const std::string path = folder.write(std::string(c.name) + ".txt", c.bytes);
+    const Checked result = check({path}, false, 2);
+    EXPECT_EQ(result.out, path + ": " + c.verdict) << c.name;
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(read_file(path), c.bytes) << c.name << ": --check never writes to the puzzle";
+  }
+}
+
+TEST(CheckMode, FilesThatCannotBeReadAreNamedWithTheReason) {
+  TempFolder folder;
+  const Checked missing = check({folder.file("absent.txt"), folder.file("no/such/folder.txt")});
+  EXPECT_EQ(missing.out, folder.file("absent.txt") + ": error: no such file\n" + folder.file("no/such/folder.txt") +
+                             ": error: a folder on the way to the file does not exist\n");
+  EXPECT_EQ(missing.status, 3);
+
+  const Checked wildcard = check({"*.txt"});
+  EXPECT_EQ(wildcard.out, "*.txt: error: not a usable file name\n");
+  // A folder given as the puzzle file is no puzzle.
+  const Checked folder_given = check({folder.path()});
+  EXPECT_EQ(folder_given.out.rfind(folder.path() + ": error: ", 0), 0u) << folder_given.out;
+  EXPECT_EQ(folder_given.status, 3);
+}
+
+TEST(CheckMode, TheWorstVerdictDecidesTheExitStatus) {
+  TempFolder folder;
+  const std::string unique = folder.write("unique.txt", cases()[0].bytes);
+  const std::string none = folder.write("none.txt", cases()[3].bytes);
+  EXPECT_EQ(check({unique, unique}).status, 0);
+  EXPECT_EQ(check({unique, none}).status, 1);
+  EXPECT_EQ(check({none, folder.file("absent.txt"), unique}).status, 3);
+  const Checked order = check({none, unique});
+  EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": unique: " + kExampleAnswer + "\n");
+}
+
+TEST(CheckMode, ListsAtMostMaxSolutionsButCountsThemAll) {
+  TempFolder folder;
+  const std::string path = folder.write("zeros.txt", "0+0=0\r\n+++\r\n0+0=0\r\n0+0=0\r\n");
+  const Checked none_listed = check({path}, false, 0);
+  EXPECT_EQ(none_listed.out, path + ": 3628800 solutions; open letters: A B C D E F G H J K\n");
+  const Checked three = check({path}, false, 3);
+  EXPECT_EQ(std::count(three.out.begin(), three.out.end(), '\n'), 4);
+}
+
+// A puzzle file after a run of the dialogue holds its laid-out rows and the
+// reports after them; only the four lines count.
+TEST(CheckMode, AFileHoldingEarlierReportsIsCheckedByItsFourLines) {
+  TempFolder folder;
+  const std::string path = folder.write("played.txt", kExamplePuzzle);
+  MemoryTerminal terminal;
+  FixedClock clock({0.0f});
+  terminal.type(path + "\rqc");  // solve, continue, run out: two reports
+  run_program(terminal, clock);
+  ASSERT_NE(read_file(path).find("SORRY NO SOLUTION FOUND"), std::string::npos);
+  const Checked result = check({path});
+  EXPECT_EQ(result.out, path + ": unique: " + kExampleAnswer + "\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
+  TempFolder folder;
+  std::vector<std::string> paths;
+  for (const Case& c : cases()) paths.push_back(folder.write(std::string(c.name) + ".txt", c.bytes));
+  // A name no JSON reader would take as it is: a quote, a control byte and
+  // a byte that is not UTF-8.
+  paths.push_back(folder.write("odd \"name\"\x01\xff.txt", kExamplePuzzle));
+  const Checked result = check(paths, true, 1);
+  std::istringstream lines(result.out);
+  std::string line;
+  std::size_t index = 0;
+  while (std::getline(lines, line)) {
+    ASSERT_LT(index, paths.size());
+    const nlohmann::json object = nlohmann::json::parse(line);  // throws on anything malformed
+    const bool known_case = index < cases().size();
+    const std::string expected_status =
+        !known_case ? "unique"
+                    : cases()[index].status == 3 ? "error"
+                    : cases()[index].verdict == "no solution\n" ? "none"
+                    : cases()[index].verdict.rfind("unique", 0) == 0 ? "unique"
+                                                                    : "multiple";
+    EXPECT_EQ(object.at("status"), expected_status) << line;
+    for (const char* field : {"file", "status", "count", "solutions", "open", "error", "elapsed_ms"}) {
+      EXPECT_TRUE(object.contains(field)) << field << " in " << line;
+    }
+    EXPECT_GE(object.at("elapsed_ms").get<double>(), 0.0);
+    if (expected_status == "error") {
+      EXPECT_TRUE(object.at("count").is_null());
+      EXPECT_TRUE(object.at("error").is_string());
+    } else {
+      EXPECT_TRUE(object.at("error").is_null());
+      EXPECT_LE(object.at("solutions").size(), 1u);
+    }
+    if (expected_status == "unique") {
+      EXPECT_EQ(object.at("count"), 1);
+      EXPECT_EQ(object.at("solutions")[0], nlohmann::json::parse(
+                                                R"({"A":5,"B":1,"C":7,"D":3,"E":0,"F":9,"G":6,"H":2,"J":8,"K":4})"));
+      EXPECT_EQ(object.at("open"), nlohmann::json::array());
+    }
+    if (expected_status == "multiple" && object.at("count") == 2) {
+      EXPECT_EQ(object.at("open"), nlohmann::json::parse(R"(["D","E","G","J"])"));
+    }
+    ++index;
+  }
+  EXPECT_EQ(index, paths.size());
+  const std::string last_line = result.out.substr(result.out.rfind('\n', result.out.size() - 2) + 1);
+  const nlohmann::json odd = nlohmann::json::parse(last_line);
+  EXPECT_EQ(odd.at("file"), folder.file("odd \"name\"\x01\xef\xbf\xbd.txt"));
+}
+
+}  // namespace
+}  // namespace lettercross

@@ -1,0 +1,131 @@
+// The command line in-process: argument vectors to output and exit status,
+// before any terminal is touched.
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace lettercross {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome run(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "lettercross");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = run_command_line(static_cast<int>(arguments.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+CommandLine parse(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "lettercross");
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  return parse_command_line(static_cast<int>(arguments.size()), argv.data());
+}
+
+TEST(CommandLine, UsageErrorsSayWhatIsWrongOnOneLineAndExitTwo) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"-z"}, "unknown option '-z'"},
+      {{"--check"}, "--check needs at least one puzzle file"},
+      {{"a.txt", "b.txt"}, "the dialogue takes one puzzle file at most"},
+      {{"--json", "a.txt"}, "--json goes with --check or --explain"},
+      {{"--check", "--max"}, "option '--max' needs a value"},
+      {{"--check", "--max", "-1", "a.txt"}, "--max takes a whole number of 0 or more, not '-1'"},
+      {{"--check", "--max", "3x", "a.txt"}, "--max takes a whole number of 0 or more, not '3x'"},
+      {{"--check", "--generate", "a.txt"}, "--check and --generate cannot be combined"},
+      {{"--generate", "-n", "0"}, "-n takes a whole number from 1 to 100000, not '0'"},
+      {{"--generate", "-n", "100001"}, "-n takes a whole number from 1 to 100000, not '100001'"},
+      {{"--generate", "--difficulty", "tricky"}, "--difficulty takes easy, medium, hard or expert, not 'tricky'"},
+      {{"--generate", "--ops", ""}, "--ops takes one or more of the operators x + - :, not ''"},
+      {{"--generate", "--ops", "+*"}, "--ops takes one or more of the operators x + - :, not '+*'"},
+      {{"--generate", "--seed", "-5"}, "--seed takes a whole number from 0 to 18446744073709551615, not '-5'"},
+      {{"--generate", "--seed", "18446744073709551616"},
+       "--seed takes a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+      {{"--generate", "a.txt"}, "--generate takes no puzzle file"},
+      {{"--explain", "--hint", "--known", "A=5,I=2", "a.txt"}, "--known takes letters with digits like A=5,B=1, not 'I=2'"},
+      {{"--explain", "--hint", "--known", "A=5,a=2", "a.txt"}, "--known names A twice"},
+      {{"--explain", "--known", "A=5", "a.txt"}, "--known goes with --hint"},
+      {{"--answers"}, "--answers goes with --generate"},
+  };
+  for (const Case& c : cases) {
+    const Outcome result = run(c.arguments);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.out, "") << c.message;
+    EXPECT_EQ(result.err, "lettercross: " + c.message + "\nTry 'lettercross --help' for more information.\n");
+  }
+}
+
+TEST(CommandLine, HelpAndVersionNeedNothingElse) {
+  const Outcome version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "lettercross " LETTERCROSS_VERSION_FOR_TESTS "\n");
+  EXPECT_EQ(run({"-V"}).out, version.out);
+
+  const Outcome help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(run({"-h", "--frobnicate"}).out, help.out) << "help comes before any other word";
+  // Every option has its line, and the exit statuses and the manual are named.
+  for (const char* text : {"--check", "--json", "--max N", "--explain", "--hint", "--known A=5,B=1", "--generate",
+                           "-n, --count N", "--seed S", "--difficulty LEVEL", "--ops OPS", "-o, --output DIR",
+                           "--answers", "--help", "--version", "Exit status:", "  3  ", "man lettercross"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(CommandLine, OptionsAndOperandsInAnyOrder) {
+  const CommandLine after = parse({"a.txt", "--max", "2", "-c", "--json", "b.txt"});
+  ASSERT_EQ(after.action, CommandLine::Action::kRun) << after.error;
+  EXPECT_EQ(after.options.mode, "check");
+  EXPECT_TRUE(after.options.json);
+  EXPECT_EQ(after.options.max_solutions, 2);
+  EXPECT_EQ(after.options.files, (std::vector<std::string>{"a.txt", "b.txt"}));
+
+  // "--" ends the options: a puzzle file may be called "--check".
+  const CommandLine dashes = parse({"--", "--check"});
+  ASSERT_EQ(dashes.action, CommandLine::Action::kRun) << dashes.error;
+  EXPECT_EQ(dashes.options.mode, "");
+  EXPECT_EQ(dashes.options.files, std::vector<std::string>{"--check"});
+
+  const CommandLine none = parse({});
+  EXPECT_EQ(none.action, CommandLine::Action::kRun);
+  EXPECT_EQ(none.options.mode, "");
+  EXPECT_TRUE(none.options.files.empty());
+
+  const CommandLine known = parse({"-e", "--hint", "--known", "a=5,K=0", "p.txt"});
+  ASSERT_EQ(known.action, CommandLine::Action::kRun) << known.error;
+  ASSERT_TRUE(known.options.known.has_value());
+  EXPECT_EQ((*known.options.known)[0], 5);
+  EXPECT_EQ((*known.options.known)[9], 0);
+  EXPECT_EQ((*known.options.known)[1], -1);
+
+  const CommandLine generate =
+      parse({"-g", "-n", "20", "--seed", "18446744073709551615", "--ops", "+-", "-o", "out", "--answers"});
+  ASSERT_EQ(generate.action, CommandLine::Action::kRun) << generate.error;
+  EXPECT_EQ(generate.options.count, 20);
+  EXPECT_EQ(generate.options.seed, 18446744073709551615ull);
+  EXPECT_EQ(generate.options.ops, "+-");
+  EXPECT_EQ(generate.options.output_dir, "out");
+  EXPECT_TRUE(generate.options.answers);
+}
+
+}  // namespace
+}  // namespace lettercross
