@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "app/exit_status.hpp"
 #include "puzzle/puzzle_loading.hpp"
+#include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lettercross {
@@ -183,6 +185,52 @@ TEST(GenerateMode, AFolderThatCannotBeMadeIsRefusedWithNothingWritten) {
   EXPECT_EQ(refused.err, "lettercross: cannot write puzzles to " + file + "/puzzles: Not a directory; nothing was written\n");
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(folder_entries(temp.path()), std::vector<std::string>{"plain.txt"});
+}
+
+// Real faults: a folder the user may not write to, a disk that fills up
+// halfway through the files. Both need root, to drop it or to mount.
+class GenerateModeFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to drop to another user or mount";
+    ::chmod(temp_.path().c_str(), 0755);
+  }
+  TempFolder temp_;
+};
+
+TEST_F(GenerateModeFaults, AFolderTheUserMayNotWriteToIsRefusedUpFront) {
+  EXPECT_EQ(run_in_child([&] {
+              if (!become_nobody()) return std::string("cannot become nobody");
+              Options options = generate_options(2, 1);
+              options.output_dir = temp_.path();
+              const RunOutcome refused = run(options);
+              const std::string expected = "lettercross: cannot write puzzles to " + temp_.path() +
+                                           ": Permission denied; nothing was written\n";
+              if (refused.status == kExitUsage && refused.err == expected) return std::string();
+              return "status " + std::to_string(refused.status) + ", " + refused.err;
+            }),
+            "");
+  EXPECT_TRUE(folder_entries(temp_.path()).empty());
+}
+
+TEST_F(GenerateModeFaults, ADiskThatFillsUpTakesBackEveryFileAndTheFolderMade) {
+  const std::string disk = temp_.file("disk");
+  std::filesystem::create_directory(disk);
+  const std::string verdict = run_in_child([&] {
+    // Each file takes a page of the 64 KB: the seventeenth finds no room.
+    if (!mount_small_disk(disk, 64)) return std::string("skip: no private tmpfs here");
+    Options options = generate_options(40, 1);
+    options.output_dir = disk + "/puzzles";
+    const RunOutcome refused = run(options);
+    const std::string expected_start = "lettercross: cannot write " + disk + "/puzzles/puzzle-0";
+    if (refused.status != kExitUsage || refused.err.rfind(expected_start, 0) != 0 ||
+        refused.err.find(": No space left on device; nothing was written\n") == std::string::npos) {
+      return "status " + std::to_string(refused.status) + ", " + refused.err;
+    }
+    return folder_entries(disk).empty() ? std::string() : std::string("files or the folder were left behind");
+  });
+  if (verdict.rfind("skip:", 0) == 0) GTEST_SKIP() << verdict;
+  EXPECT_EQ(verdict, "");
 }
 
 TEST(GenerateMode, OptionsNoRunCanFollowAreRefusedBeforeAnything) {
