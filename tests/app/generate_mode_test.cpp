@@ -182,7 +182,8 @@ TEST(GenerateMode, AFolderThatCannotBeMadeIsRefusedWithNothingWritten) {
   options.output_dir = file + "/puzzles";
   const RunOutcome refused = run(options);
   EXPECT_EQ(refused.status, kExitUsage);
-  EXPECT_EQ(refused.err, "lettercross: cannot write puzzles to " + file + "/puzzles: Not a directory; nothing was written\n");
+  EXPECT_EQ(refused.err,
+            "lettercross: cannot write puzzles to " + file + "/puzzles: Not a directory; nothing was written\n");
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(folder_entries(temp.path()), std::vector<std::string>{"plain.txt"});
 }
