@@ -14,8 +14,12 @@ PuzzleGenerator::PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, P
 
 GeneratedPuzzle PuzzleGenerator::next() {
   for (;;) {
+    // A few draws of numbers for each draw of operators: drawing is most of
+    // the work, and a rarely closing set of operators gets its fair chance.
+    constexpr int kNumberDraws = 16;
     const GridOperators ops = draw_operators(rule_, random_);
-    const std::optional<GridNumbers> numbers = draw_numbers(ops, random_);
+    std::optional<GridNumbers> numbers;
+    for (int draw = 0; draw < kNumberDraws && !numbers; ++draw) numbers = draw_numbers(ops, random_);
     if (!numbers) continue;
     LetterOfDigit letter_of_digit;
     std::iota(letter_of_digit.begin(), letter_of_digit.end(), LetterCode{0});

@@ -154,10 +154,10 @@ TEST(PuzzleGenerator, TheSameSeedMakesTheSameBytes) {
   // Pinned, so that every machine and library makes these very bytes: the
   // engine's sequence is fixed, and every draw from it is the program's own.
   EXPECT_EQ(puzzles_text(1, std::nullopt, 2),
-            "JEC x KF = CEDE\r\nx   +   -\r\nG + HJHB = HJGE\r\nKHKA + HJJH = GCCE\r\n"
-            "DBGJ - EDH = BAJA\r\n:   +   -\r\nJCD + JHKF = JDKG\r\nFJ + FKEE = FJCG\r\n");
+            "FFAK : F = BBEA\r\n+   x   +\r\nEF + EAH = KBB\r\nFECG - AJD = BJKD\r\n"
+            "AADD + JKFG = HFFG\r\n+   +   -\r\nC x BKK = FAEC\r\nAADC - EJDJ = GKDA\r\n");
   EXPECT_EQ(puzzles_text(1, std::string("+-:"), 1),
-            "HDGJ : H = EFHK\r\n:   +   -\r\nJKA + GCK = KDD\r\nJC + GAG = BJE\r\n");
+            "EKKK - GJ = HJFB\r\n:   +   -\r\nCK + AHGB = AHDB\r\nGKK + AHJK = GBJK\r\n");
 }
 
 TEST(PuzzleGenerator, AFilterDropsThePuzzlesItRefuses) {
