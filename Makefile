@@ -1,17 +1,16 @@
 # Thin wrapper around the CMake presets, so that a fresh Debian machine needs
-# only `make run` or `make test`.
+# only `make run` or `make test`. The program itself needs only CMake and a
+# C++17 compiler; the test tools are installed by `make test` alone.
 
-.PHONY: all run test bench fuzz install deps clean
+.PHONY: all release run test bench fuzz install clean
 
 PREFIX ?= /usr/local
 PLAY_DIR := build/release/play
 
 all: release
 
-deps:
-	@./tools/install-deps
-
-release: deps
+release:
+	@./tools/install-deps build
 	cmake --preset release
 	cmake --build --preset release -j 2
 
@@ -22,12 +21,14 @@ run: release
 	@test -e $(PLAY_DIR)/somtest.txt || cp examples/somtest.txt $(PLAY_DIR)/somtest.txt
 	cd $(PLAY_DIR) && ../lettercross
 
-test: deps
+test:
+	@./tools/install-deps test
 	cmake --preset test
 	cmake --build --preset test -j 2
 	ctest --preset test
 
-bench: deps
+bench:
+	@./tools/install-deps bench
 	cmake --preset bench
 	cmake --build --preset bench -j 2
 	./build/bench/lettercross_bench
@@ -35,7 +36,7 @@ bench: deps
 # Runs every fuzzer for FUZZ_SECONDS on its seed corpus, after replaying the
 # inputs that once found a fault.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
 	@./tools/install-deps fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j 2

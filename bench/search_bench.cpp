@@ -1,4 +1,5 @@
-// The whole search to exhaustion, with the reports thrown away.
+// The search alone, with the reports thrown away: to exhaustion, or to the
+// first solution as the screens see it.
 #include <benchmark/benchmark.h>
 
 #include "solver/grid_text.hpp"
@@ -9,13 +10,17 @@ namespace {
 
 class DiscardEvents : public SearchEvents {
  public:
+  explicit DiscardEvents(bool stop_at_first) : step_(stop_at_first ? SearchStep::kStop : SearchStep::kGoOn) {}
   void d_loop_done(int, int, int) override {}
-  SearchStep solution_found(const DigitTable&) override { return SearchStep::kGoOn; }
+  SearchStep solution_found(const DigitTable&) override { return step_; }
+
+ private:
+  SearchStep step_;
 };
 
-void run_search(benchmark::State& state, const PuzzleGrid& grid) {
-  DiscardEvents events;
-  for (auto _ : state) search_assignments(grid, events);
+void run_search(benchmark::State& state, const PuzzleGrid& grid, bool stop_at_first = false) {
+  DiscardEvents events(stop_at_first);
+  for (auto _ : state) benchmark::DoNotOptimize(search_assignments(grid, events));
 }
 
 // One solution.
@@ -40,6 +45,25 @@ void BM_GridWithoutOperator(benchmark::State& state) {
                                      "BECA+BKHK=HKFF"));
 }
 BENCHMARK(BM_GridWithoutOperator)->Unit(benchmark::kMillisecond);
+
+// Every number zero, every operator "+": all 10! assignments are solutions,
+// and the first one is reported as soon as the first triple is searched.
+void BM_AllZeroGridToFirstSolution(benchmark::State& state) {
+  run_search(state,
+             testing::grid_from_rows("0000+0000=0000", "+++", "0000+0000=0000",
+                                     "0000+0000=0000"),
+             true);
+}
+BENCHMARK(BM_AllZeroGridToFirstSolution)->Unit(benchmark::kMicrosecond);
+
+// D = 1, E = 2, F = 3 and the seven other letters free: 5,040 solutions, 24
+// under each of 210 triples.
+void BM_FiveThousandSolutionGrid(benchmark::State& state) {
+  run_search(state,
+             testing::grid_from_rows("000Dx000D=000D", "+x+", "000D+000D=000E",
+                                     "000E+000D=000F"));
+}
+BENCHMARK(BM_FiveThousandSolutionGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lettercross

@@ -8,10 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "console/display_text.hpp"
 #include "console/keyboard.hpp"
 #include "console/line_input.hpp"
 #include "console/program_end.hpp"
+#include "bounded_terminal.hpp"
 #include "console/screen.hpp"
+#include "console/utf8.hpp"
 #include "property_check.hpp"
 #include "support/memory_terminal.hpp"
 
@@ -19,19 +22,6 @@ namespace lettercross {
 namespace key_input_fuzz {
 
 constexpr std::string_view kPrompt = "filename with extention (.txt)";
-
-// The in-memory terminal already refuses text outside the screen; this one
-// refuses the visible cursor there as well.
-class BoundedTerminal : public MemoryTerminal {
- public:
-  using MemoryTerminal::MemoryTerminal;
-  void place_cursor(int row, int column) override {
-    expect_property(row >= 1 && row <= rows() && column >= 1 && column <= columns(),
-                    "cursor placed outside the screen at row " + std::to_string(row) +
-                        ", column " + std::to_string(column));
-    MemoryTerminal::place_cursor(row, column);
-  }
-};
 
 inline std::string without_trailing_spaces(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -51,8 +41,9 @@ inline void check_first_field(std::string_view line) {
 }
 
 // On 25 rows of 80 columns the prompt and 255 characters fit without a
-// scroll, so the screen still shows the whole line as it was typed; what the
-// user sees there must be what the program took.
+// scroll (even at four columns each: in the C locale each byte of a UTF-8
+// character is a "?"), so the screen still shows the whole line as it was
+// typed; what the user sees there must be what the program took.
 inline void check_echo(const MemoryTerminal& terminal, const std::string& value) {
   std::string shown;
   for (int row = 1; row <= terminal.rows(); ++row) {
@@ -63,12 +54,12 @@ inline void check_echo(const MemoryTerminal& terminal, const std::string& value)
   const std::string prompt = std::string(kPrompt) + "? ";
   expect_property(shown.compare(0, prompt.size(), prompt) == 0, "the prompt stays on the screen");
   const std::string echo = without_trailing_spaces(shown.substr(prompt.size()));
-  expect_property(echo.size() <= kLineInputLimit, "no more than 255 characters are echoed");
+  expect_property(echo.size() <= 4 * kLineInputLimit, "no more than 255 characters are echoed");
   for (const char c : echo) {
     const auto byte = static_cast<unsigned char>(c);
     expect_property(byte >= 0x20 && byte != 0x7f, "no control character is echoed");
   }
-  expect_property(without_trailing_spaces(first_field(echo)) == without_trailing_spaces(value),
+  expect_property(without_trailing_spaces(first_field(echo)) == without_trailing_spaces(shown_form(value)),
                   "the value is the first field of the line on the screen");
 }
 
@@ -107,7 +98,7 @@ inline void check_line_input(std::string_view bytes, int rows, int columns) {
     expect_property(ended_again, "a closed input stays closed");
     return;
   }
-  expect_property(value.size() <= kLineInputLimit, "the value has at most 255 characters");
+  expect_property(utf8_char_count(value) <= kLineInputLimit, "the value has at most 255 characters");
   expect_property(value.find_first_of("\r\n") == std::string::npos, "the value holds no line end");
   expect_property(screen.row() >= 1 && screen.row() <= rows && screen.column() >= 1 &&
                       screen.column() <= columns,

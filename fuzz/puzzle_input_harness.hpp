@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/display_text.hpp"
 #include "console/file_errors.hpp"
 #include "console/program_end.hpp"
 #include "console/screen.hpp"
@@ -164,7 +165,7 @@ inline void check_puzzle_input(std::string_view bytes) {
     if (!prepared) return;
     if (size.columns >= static_cast<int>(kLaidOutRowLength)) {
       for (int k = 0; k < 3; ++k) {
-        expect_property(terminal.row_text(k + 1) == prepared->lines.line[kRowLineIndexes[k]],
+        expect_property(terminal.row_text(k + 1) == shown_form(prepared->lines.line[kRowLineIndexes[k]]),
                         "each laid-out row is shown on a row of its own");
       }
     }

@@ -13,6 +13,7 @@
 
 #include "../fuzz/key_input_harness.hpp"
 #include "../fuzz/puzzle_input_harness.hpp"
+#include "../fuzz/screen_harness.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lettercross {
@@ -25,6 +26,7 @@ using Harness = void (*)(std::string_view);
 const std::map<std::string, Harness> kHarnesses = {
     {"puzzle_input_fuzzer", &puzzle_input_fuzz::check_puzzle_input},
     {"key_input_fuzzer", &key_input_fuzz::check_key_input},
+    {"screen_fuzzer", &screen_fuzz::check_screen_steps},
 };
 
 std::vector<fs::path> sorted_entries(const fs::path& folder) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "console/fault_locations.hpp"
 #include "console/file_errors.hpp"
 
 namespace lettercross {
@@ -23,12 +24,12 @@ void append_to_file(const std::string& path, std::string_view text, int location
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) fail_file(open_failure_code(errno, path), location);
   try {
-    write_all_or_fail(fd, text, location + 1);
+    write_all_or_fail(fd, text, location + fault_location::kReportWriteStep);
   } catch (...) {
     ::close(fd);
     throw;
   }
-  if (::close(fd) != 0 && errno != EINTR) fail_file(io_failure_code(errno), location + 2);
+  if (::close(fd) != 0 && errno != EINTR) fail_file(io_failure_code(errno), location + fault_location::kReportCloseStep);
 }
 
 }  // namespace lettercross

@@ -8,8 +8,8 @@ namespace lettercross {
 
 // Opens `path` for appending, writes `text` with one write when the disk
 // takes it all, and closes it. `location` numbers the step in a fatal error
-// report: the open fails at location, a write at location + 1, the close at
-// location + 2. A write that falls short leaves a prefix of `text` in the
+// report: the open fails at location, a write and the close at the steps after
+// it that console/fault_locations.hpp names. A write that falls short leaves a prefix of `text` in the
 // file, what a disk that fills up leaves. Throws FileFailure.
 void append_to_file(const std::string& path, std::string_view text, int location);
 

@@ -14,14 +14,21 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-}  // namespace
+// A socket cannot be opened at all (ENXIO), yet it is there.
+bool is_something_else_than_a_file(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
 
+// The folder part of a path: "." for a bare name, "/" for a file in the root.
 std::string folder_of(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+}  // namespace
 
 int io_failure_code(int error) {
   switch (error) {
@@ -40,6 +47,7 @@ int open_failure_code(int error, const std::string& path) {
     case ENOENT: return is_folder(folder_of(path)) ? kFileNotFound : kPathNotFound;
     case ENOTDIR: case ELOOP: return kPathNotFound;
     case ENAMETOOLONG: return kBadFileName;
+    case ENXIO: return is_something_else_than_a_file(path) ? kNotARegularFile : kDriveNotReady;
     default: return io_failure_code(error);
   }
 }

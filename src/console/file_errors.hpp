@@ -20,8 +20,10 @@ enum FailureCode : int {
   kDeviceFailure = 57,
 };
 
-// The folder part of a path: "." for a bare name, "/" for a file in the root.
-std::string folder_of(const std::string& path);
+// A name that stands for no regular file - a folder, a FIFO, a socket, a
+// device - is refused as a file the program may not use, before any byte is
+// read from it or written to it.
+constexpr int kNotARegularFile = kAccessDenied;
 
 // The code for a failed open of `path` with errno `error`. A missing file
 // and a missing folder on its way are told apart by looking at the folder.

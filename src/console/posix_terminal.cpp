@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/escape_sequences.hpp"
@@ -14,6 +15,9 @@ namespace {
 
 // Large screen updates are sent before they pile up without end.
 constexpr std::size_t kFlushThreshold = 64 * 1024;
+// The size when the output is no terminal, or one that tells none.
+constexpr int kDefaultRows = 25;
+constexpr int kDefaultColumns = 80;
 
 void write_all(const std::string& data) {
   std::size_t done = 0;
@@ -27,15 +31,24 @@ void write_all(const std::string& data) {
   }
 }
 
+bool window_size(int& rows, int& columns) {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+  rows = size.ws_row;
+  columns = size.ws_col;
+  return true;
+}
+
+ScreenCopy starting_screen(bool plain) {
+  int rows = kDefaultRows;
+  int columns = kDefaultColumns;
+  if (!plain) window_size(rows, columns);
+  return ScreenCopy(rows, columns);
+}
+
 }  // namespace
 
-PosixTerminal::PosixTerminal() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    rows_ = size.ws_row;
-    columns_ = size.ws_col;
-  }
-  shown_.assign(static_cast<std::size_t>(rows_), std::string(static_cast<std::size_t>(columns_), ' '));
+PosixTerminal::PosixTerminal() : plain_(!isatty(STDOUT_FILENO)), shown_(starting_screen(plain_)) {
   install_signal_handlers();
   enter_raw_mode();
   show_cursor(false);
@@ -47,21 +60,42 @@ PosixTerminal::~PosixTerminal() {
 }
 
 void PosixTerminal::recover_after_resume() {
-  if (!take_resumed_flag()) return;
+  if (!take_resumed_flag() || plain_) return;
   repaint();
   pending_ += cursor_visible_ ? kShowCursorSequence : kHideCursorSequence;
+}
+
+void PosixTerminal::take_new_size() {
+  if (!take_resized_flag() || plain_) return;
+  int rows = 0;
+  int columns = 0;
+  if (!window_size(rows, columns) || (rows == shown_.rows() && columns == shown_.columns())) return;
+  const int dropped = shown_.resize(rows, columns, row_in_use_);
+  rows_moved_up_ += dropped;
+  row_in_use_ = std::max(1, std::min(row_in_use_ - dropped, rows));
+  if (cursor_row_ != 0) {
+    cursor_row_ = std::max(1, std::min(cursor_row_ - dropped, rows));
+    cursor_column_ = std::min(cursor_column_, columns);
+  }
+  repaint();
+}
+
+int PosixTerminal::follow_resize() {
+  take_new_size();
+  const int moved_up = rows_moved_up_;
+  rows_moved_up_ = 0;
+  return moved_up;
 }
 
 void PosixTerminal::repaint() {
   const int row_before = cursor_row_;
   const int column_before = cursor_column_;
   pending_ += kClearScreenSequence;
-  for (int row = 1; row <= rows_; ++row) {
-    const std::string& text = shown_[static_cast<std::size_t>(row - 1)];
-    const std::size_t end = text.find_last_not_of(' ');
-    if (end == std::string::npos) continue;
+  for (int row = 1; row <= shown_.rows(); ++row) {
+    const std::string text = shown_.row_text(row);
+    if (text.empty()) continue;
     pending_ += cursor_address_sequence(row, 1);
-    pending_.append(text, 0, end + 1);
+    pending_ += text;
   }
   // The cursor goes back where it stood, where the line input expects it.
   cursor_row_ = 0;
@@ -70,45 +104,64 @@ void PosixTerminal::repaint() {
 
 void PosixTerminal::move_to(int row, int column) {
   recover_after_resume();
+  row_in_use_ = row;
+  if (plain_) {
+    write_rows_above(row);
+    return;
+  }
   if (row == cursor_row_ && column == cursor_column_) return;
   pending_ += cursor_address_sequence(row, column);
   cursor_row_ = row;
   cursor_column_ = column;
 }
 
+void PosixTerminal::write_rows_above(int row) {
+  for (; rows_written_ < row - 1; ++rows_written_) pending_ += shown_.row_text(rows_written_ + 1) + "\n";
+}
+
 void PosixTerminal::put(int row, int column, std::string_view text) {
+  // The screen model never asks for more; a terminal is never written
+  // outside its edges whatever it is asked.
+  if (row < 1 || row > shown_.rows() || column < 1 || column > shown_.columns()) return;
   move_to(row, column);
-  // Text from a puzzle file or a typed name may hold control bytes; sent as
-  // they are, they would move the cursor or start escape sequences. Bytes
-  // above 127 would be read as UTF-8, several bytes to one column, and the
-  // cursor the program keeps (one column a byte) would drift from the real one.
-  std::string& shown_row = shown_[static_cast<std::size_t>(row - 1)];
-  std::size_t place = static_cast<std::size_t>(column - 1);
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const char drawn = (byte < 0x20 || byte >= 0x7f) ? '?' : c;
-    pending_ += drawn;
-    if (place < shown_row.size()) shown_row[place++] = drawn;
-  }
-  cursor_column_ += static_cast<int>(text.size());
+  const ScreenCopy::Drawn drawn = shown_.put(row, column, text);
+  if (plain_) return;
+  pending_ += drawn.bytes;
+  cursor_column_ += drawn.width;
   // After the last column terminals differ on where the cursor is.
-  if (cursor_column_ > columns_) cursor_row_ = 0;
+  if (cursor_column_ > shown_.columns()) cursor_row_ = 0;
   if (pending_.size() >= kFlushThreshold) flush();
 }
 
 void PosixTerminal::scroll_up() {
-  move_to(rows_, 1);
-  pending_ += kScrollAtBottomSequence;
-  shown_.erase(shown_.begin());
-  shown_.emplace_back(static_cast<std::size_t>(columns_), ' ');
+  if (plain_) {
+    recover_after_resume();
+    if (rows_written_ == 0) {
+      pending_ += shown_.row_text(1) + "\n";
+    } else {
+      --rows_written_;
+    }
+  } else {
+    move_to(shown_.rows(), 1);
+    pending_ += kScrollAtBottomSequence;
+  }
+  row_in_use_ = shown_.rows();
+  shown_.scroll_up();
 }
 
 void PosixTerminal::clear() {
   recover_after_resume();
-  pending_ += kClearScreenSequence;
-  cursor_row_ = 1;
-  cursor_column_ = 1;
-  for (std::string& row : shown_) row.assign(row.size(), ' ');
+  if (plain_) {
+    // What the screen showed is written out before it goes.
+    write_rows_above(shown_.last_used_row() + 1);
+    rows_written_ = 0;
+  } else {
+    pending_ += kClearScreenSequence;
+    cursor_row_ = 1;
+    cursor_column_ = 1;
+  }
+  row_in_use_ = 1;
+  shown_.clear();
 }
 
 void PosixTerminal::place_cursor(int row, int column) { move_to(row, column); }
@@ -116,7 +169,7 @@ void PosixTerminal::place_cursor(int row, int column) { move_to(row, column); }
 void PosixTerminal::show_cursor(bool visible) {
   recover_after_resume();
   cursor_visible_ = visible;
-  pending_ += visible ? kShowCursorSequence : kHideCursorSequence;
+  if (!plain_) pending_ += visible ? kShowCursorSequence : kHideCursorSequence;
 }
 
 void PosixTerminal::flush() {
@@ -127,7 +180,11 @@ void PosixTerminal::flush() {
 }
 
 int PosixTerminal::read_byte(int timeout_ms) {
-  if (timeout_ms > 0) flush();
+  if (timeout_ms > 0) {
+    // A resize while the program waits for a key is drawn at once.
+    take_new_size();
+    flush();
+  }
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const int ready = ::poll(&input, 1, timeout_ms);
   if (ready <= 0) return kNoByte;  // timed out, or a signal woke us

@@ -1,11 +1,15 @@
 // The real terminal: standard output takes the escape sequences, standard
 // input gives the key bytes. Output is gathered and sent in one write when
 // the program is about to wait, so each screen update arrives whole.
+//
+// When standard output is no terminal (a file or a pipe), the screen is
+// written as plain text instead: each row once it is complete or scrolls
+// off, as one line, with no escape sequence. The keys are read the same way.
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "console/screen_copy.hpp"
 #include "console/terminal.hpp"
 
 namespace lettercross {
@@ -19,8 +23,9 @@ class PosixTerminal final : public Terminal {
   PosixTerminal(const PosixTerminal&) = delete;
   PosixTerminal& operator=(const PosixTerminal&) = delete;
 
-  int rows() const override { return rows_; }
-  int columns() const override { return columns_; }
+  int rows() const override { return shown_.rows(); }
+  int columns() const override { return shown_.columns(); }
+  int follow_resize() override;
   void put(int row, int column, std::string_view text) override;
   void scroll_up() override;
   void clear() override;
@@ -32,18 +37,28 @@ class PosixTerminal final : public Terminal {
  private:
   void move_to(int row, int column);
   void recover_after_resume();
+  // Follows a window resize: the kept copy takes the new size and is drawn
+  // again. Only between screen steps, so that none is drawn half and half.
+  void take_new_size();
   void repaint();
+  // Plain text: writes out the rows above `row` not written yet.
+  void write_rows_above(int row);
 
-  int rows_ = 25;
-  int columns_ = 80;
+  const bool plain_;
   std::string pending_;
   // What the screen shows, so it can be drawn again after a suspension,
-  // during which the shell has written over it.
-  std::vector<std::string> shown_;
+  // during which the shell has written over it, or after a resize.
+  ScreenCopy shown_;
   // Where the terminal's own cursor stands; 0 when not known.
   int cursor_row_ = 0;
   int cursor_column_ = 0;
   bool cursor_visible_ = false;
+  // The row last drawn on or placed at: a resize keeps it on the screen.
+  int row_in_use_ = 1;
+  // Rows the picture moved up in resizes not yet taken by follow_resize.
+  int rows_moved_up_ = 0;
+  // Plain text: how many rows from the top have been written out.
+  int rows_written_ = 0;
 };
 
 }  // namespace lettercross

@@ -1,24 +1,51 @@
 #include "console/screen.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "console/break_request.hpp"
+#include "console/display_text.hpp"
 #include "console/program_end.hpp"
 
 namespace lettercross {
 
-Screen::Screen(Terminal& terminal) : terminal_(terminal) {}
+Screen::Screen(Terminal& terminal)
+    : terminal_(terminal), known_height_(terminal.rows()), known_width_(terminal.columns()) {}
+
+void Screen::follow_resize() {
+  const int moved_up = terminal_.follow_resize();
+  if (moved_up == 0 && height() == known_height_ && width() == known_width_) return;
+  known_height_ = height();
+  known_width_ = width();
+  if (scroll_pending_) {
+    scroll_pending_ = false;
+    column_ = 1;
+    ++row_;
+  }
+  row_ = std::max(1, row_ - moved_up);
+  // A cursor past the new right edge goes on at the start of the next row,
+  // so nothing is written over what the row already shows.
+  if (column_ > width()) {
+    column_ = 1;
+    ++row_;
+  }
+  for (; row_ > height(); --row_) terminal_.scroll_up();
+}
 
 void Screen::write_text(std::string_view text) {
   obey_termination_request();
   if (break_requested()) end_on_request();
+  follow_resize();
   const int rest_of_row = width() - column_ + 1;
-  const int length = static_cast<int>(text.size());
+  const int length = display_width(text);
   if (length > rest_of_row && length <= width()) write_line_end();
   put_chars(text);
 }
 
-void Screen::write_raw(std::string_view text) { put_chars(text); }
+void Screen::write_raw(std::string_view text) {
+  follow_resize();
+  put_chars(text);
+}
 
 void Screen::make_pending_scroll() {
   if (!scroll_pending_) return;
@@ -28,26 +55,64 @@ void Screen::make_pending_scroll() {
   column_ = 1;
 }
 
-void Screen::put_chars(std::string_view text) {
+void Screen::wrap() {
+  column_ = 1;
+  if (row_ == height()) {
+    scroll_pending_ = true;
+  } else {
+    ++row_;
+  }
+}
+
+void Screen::put_ascii(std::string_view text) {
   while (!text.empty()) {
     make_pending_scroll();
-    const std::size_t room = static_cast<std::size_t>(width() - column_ + 1);
+    const auto room = static_cast<std::size_t>(width() - column_ + 1);
     const std::string_view piece = text.substr(0, room);
     terminal_.put(row_, column_, piece);
     text.remove_prefix(piece.size());
     column_ += static_cast<int>(piece.size());
-    if (column_ > width()) {
-      column_ = 1;
-      if (row_ == height()) {
-        scroll_pending_ = true;
-      } else {
-        ++row_;
-      }
-    }
+    if (column_ > width()) wrap();
   }
 }
 
+void Screen::put_chars(std::string_view text) {
+  // Nearly all text is plain: a byte a column, no decoding needed.
+  if (is_printable_ascii(text)) {
+    put_ascii(text);
+    return;
+  }
+  std::string piece;
+  int piece_column = 0;
+  const auto send_piece = [&] {
+    if (!piece.empty()) terminal_.put(row_, piece_column, piece);
+    piece.clear();
+  };
+  for (Glyph glyph : glyphs_of(text)) {
+    // Too wide for any row of a one-column terminal.
+    if (glyph.width > width()) glyph = {kUnshownCharacter, 1};
+    if (column_ + glyph.width - 1 > width()) {
+      // A wide character that does not fit on the rest of the row starts
+      // the next one, as on a terminal.
+      send_piece();
+      wrap();
+    }
+    if (piece.empty()) {
+      make_pending_scroll();
+      piece_column = column_;
+    }
+    piece += glyph.bytes;
+    column_ += glyph.width;
+    if (column_ > width()) {
+      send_piece();
+      wrap();
+    }
+  }
+  send_piece();
+}
+
 void Screen::write_line_end() {
+  follow_resize();
   make_pending_scroll();
   column_ = 1;
   if (row_ == height()) {
@@ -57,24 +122,28 @@ void Screen::write_line_end() {
   }
 }
 
-void Screen::erase_previous() {
-  int row = row_;
-  int column = column_ - 1;
-  if (scroll_pending_) {
-    row = height();
-    column = width();
-  } else if (column < 1) {
-    if (row == 1) return;
-    --row;
-    column = width();
+void Screen::erase_previous(int columns) {
+  follow_resize();
+  for (int i = 0; i < columns; ++i) {
+    int row = row_;
+    int column = column_ - 1;
+    if (scroll_pending_) {
+      row = height();
+      column = width();
+    } else if (column < 1) {
+      if (row == 1) return;
+      --row;
+      column = width();
+    }
+    scroll_pending_ = false;
+    row_ = row;
+    column_ = column;
+    terminal_.put(row, column, " ");
   }
-  scroll_pending_ = false;
-  row_ = row;
-  column_ = column;
-  terminal_.put(row, column, " ");
 }
 
 void Screen::next_print_zone() {
+  follow_resize();
   constexpr int kZoneWidth = 14;
   const int step = kZoneWidth - (column_ - 1) % kZoneWidth;
   const int zone_start = column_ + step;
@@ -87,6 +156,7 @@ void Screen::next_print_zone() {
 }
 
 void Screen::clear_screen() {
+  follow_resize();
   terminal_.clear();
   row_ = 1;
   column_ = 1;
@@ -94,12 +164,14 @@ void Screen::clear_screen() {
 }
 
 void Screen::set_cursor(int row, int column) {
-  row_ = row;
-  column_ = column;
+  follow_resize();
+  row_ = std::clamp(row, 1, height());
+  column_ = std::clamp(column, 1, width());
   scroll_pending_ = false;
 }
 
 void Screen::show_cursor(bool visible) {
+  follow_resize();
   if (visible) {
     make_pending_scroll();
     terminal_.place_cursor(row_, column_);
@@ -110,6 +182,7 @@ void Screen::show_cursor(bool visible) {
 void Screen::flush() { terminal_.flush(); }
 
 void Screen::leave() {
+  follow_resize();
   if (scroll_pending_) {
     make_pending_scroll();
   } else if (column_ != 1) {

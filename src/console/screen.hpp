@@ -2,6 +2,10 @@
 // wrapping at the right edge, the scroll deferred on the bottom row, print
 // zones and line ends. It keeps the cursor itself and tells the terminal only
 // what to draw, so every screen can be checked on an in-memory terminal.
+//
+// Columns are counted as the user sees them (a wide character takes two),
+// nothing is ever drawn outside the terminal whatever its size, and when the
+// terminal changes size the model follows it before its next step.
 #pragma once
 
 #include <string_view>
@@ -23,11 +27,14 @@ class Screen : public TextSink {
   // Writes at the cursor with no fit check and no break check: the prompt and
   // echo of the line input, and the fatal error report.
   void write_raw(std::string_view text);
-  // Takes back the character before the cursor (the line input's Backspace).
-  void erase_previous();
+  // Takes back the `columns` columns before the cursor (the line input's
+  // Backspace, for a character that wide).
+  void erase_previous(int columns = 1);
 
   void next_print_zone();
   void clear_screen();
+  // Moves the cursor; a place beyond a small terminal's edge is taken as its
+  // last row or column.
   void set_cursor(int row, int column);
 
   // The visible text cursor follows the model's cursor while it is shown.
@@ -45,7 +52,14 @@ class Screen : public TextSink {
 
  private:
   void put_chars(std::string_view text);
+  void put_ascii(std::string_view text);
   void make_pending_scroll();
+  // The cursor moves to the start of the next row, the scroll deferred on
+  // the bottom row.
+  void wrap();
+  // Takes a change of the terminal's size: the cursor stays with the text
+  // it stood at, and on the screen.
+  void follow_resize();
 
   Terminal& terminal_;
   int row_ = 1;
@@ -53,6 +67,9 @@ class Screen : public TextSink {
   // The last column of the bottom row has been written: the cursor belongs at
   // the start of a row that appears only when the next character does.
   bool scroll_pending_ = false;
+  // The size the cursor was last placed for.
+  int known_height_;
+  int known_width_;
 };
 
 }  // namespace lettercross

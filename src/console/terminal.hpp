@@ -16,8 +16,15 @@ class Terminal {
   virtual int rows() const = 0;
   virtual int columns() const = 0;
 
+  // Takes any change of the window's size since the last call: rows() and
+  // columns() give the new size from here on, and what was shown is drawn
+  // again, moved up by the returned number of rows where fewer rows would
+  // otherwise have lost the row in use.
+  virtual int follow_resize() { return 0; }
+
   // Draws text at row/column (both from 1); the text never runs past the
-  // last column, so no terminal's own wrapping rules come into play.
+  // last column, so no terminal's own wrapping rules come into play. Each
+  // character is drawn as display_text says.
   virtual void put(int row, int column, std::string_view text) = 0;
   // Moves every row up by one; the bottom row becomes blank.
   virtual void scroll_up() = 0;

@@ -17,6 +17,7 @@ termios g_original{};
 termios g_raw{};
 volatile std::sig_atomic_t g_raw_active = 0;
 volatile std::sig_atomic_t g_resumed = 0;
+volatile std::sig_atomic_t g_resized = 0;
 
 void write_sequence(const char* sequence) {
   // Only async-signal-safe calls here: this runs inside signal handlers too.
@@ -58,6 +59,9 @@ void set_handler(int signal_number, void (*handler)(int)) {
 }
 
 void on_interrupt(int) { request_break(); }
+
+// Only noted here; the terminal takes the new size at its next step.
+void on_resize(int) { g_resized = 1; }
 
 void on_terminate(int signal_number) {
   if (termination_signal() != 0) {
@@ -115,6 +119,7 @@ void install_signal_handlers() {
   set_handler(SIGHUP, on_terminate);
   set_handler(SIGQUIT, on_terminate);
   set_handler(SIGTSTP, on_suspend);
+  set_handler(SIGWINCH, on_resize);
   // A closed terminal or pipe must end in an orderly way, not by SIGPIPE.
   set_handler(SIGPIPE, SIG_IGN);
 }
@@ -122,6 +127,12 @@ void install_signal_handlers() {
 bool take_resumed_flag() {
   if (!g_resumed) return false;
   g_resumed = 0;
+  return true;
+}
+
+bool take_resized_flag() {
+  if (!g_resized) return false;
+  g_resized = 0;
   return true;
 }
 

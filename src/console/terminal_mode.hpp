@@ -12,10 +12,12 @@ void enter_raw_mode();
 void restore_terminal_mode();
 // Ctrl+C becomes a break request, SIGTERM/SIGHUP/SIGQUIT a termination
 // request (a second one ends at once), Ctrl+Z suspends with the terminal
-// restored.
+// restored, and a window resize (SIGWINCH) is noted.
 void install_signal_handlers();
 // True once after the program has been resumed from a suspension: the screen
 // may have been written over and the cursor moved.
 bool take_resumed_flag();
+// True once after the window has changed size.
+bool take_resized_flag();
 
 }  // namespace lettercross

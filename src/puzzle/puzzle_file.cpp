@@ -5,21 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <vector>
+#include <string_view>
 
-#include "console/append_file.hpp"
+#include "console/fault_locations.hpp"
 #include "console/file_errors.hpp"
 #include "puzzle/puzzle_reader.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 
 namespace lettercross {
 namespace {
-
-constexpr int kOpenLocation = 20;
-constexpr int kWriteLocation = 21;
-constexpr int kReplaceLocation = 22;
 
 std::string spaces_for_zeros(std::string text) {
   for (char& c : text) {
@@ -28,73 +22,69 @@ std::string spaces_for_zeros(std::string text) {
   return text;
 }
 
-// The file the name stands for, through any symbolic links, so that the
-// rename replaces the target and leaves the link as it is.
-std::string resolved_path(const std::string& file_name) {
-  char resolved[PATH_MAX];
-  if (::realpath(file_name.c_str(), resolved) == nullptr) return file_name;
-  return resolved;
-}
-
-std::string base_name_of(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Opening the file itself for writing is the one honest test of whether it
-// may be written (permission bits, read-only mounts, immutable files).
-void check_writable(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) fail_file(open_failure_code(errno, path), kOpenLocation);
-  ::close(fd);
-}
-
-void write_in_place(const std::string& path, const std::string& content) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) fail_file(open_failure_code(errno, path), kOpenLocation);
-  try {
-    write_all_or_fail(fd, content, kWriteLocation);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  if (::close(fd) != 0) fail_file(io_failure_code(errno), kReplaceLocation);
-}
-
-// Removes the temporary file unless it has been renamed into place.
-class TemporaryFile {
+// The puzzle file opened for reading and writing, closed when done.
+class OpenPuzzle {
  public:
-  explicit TemporaryFile(const std::string& path_template) {
-    std::vector<char> name(path_template.begin(), path_template.end());
-    name.push_back('\0');
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ >= 0) path_ = name.data();
-  }
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  bool created() const { return !path_.empty(); }
-  int fd() const { return fd_; }
-  void close_or_fail() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) fail_file(io_failure_code(errno), kReplaceLocation);
-  }
-  void rename_over(const std::string& target) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) {
-      fail_file(io_failure_code(errno), kReplaceLocation);
+  explicit OpenPuzzle(const std::string& file_name) {
+    // Through any symbolic link to the file itself; without blocking, so a
+    // FIFO put in its place meanwhile cannot hold the program.
+    fd_ = ::open(file_name.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) fail_file(open_failure_code(errno, file_name), fault_location::kRewriteOpen);
+    struct stat status {};
+    int code = 0;
+    if (::fstat(fd_, &status) != 0) {
+      code = io_failure_code(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+      code = kNotARegularFile;
     }
-    path_.clear();
+    if (code != 0) {
+      ::close(fd_);
+      fail_file(code, fault_location::kRewriteOpen);
+    }
+    size_ = status.st_size;
   }
+  ~OpenPuzzle() { ::close(fd_); }
+  OpenPuzzle(const OpenPuzzle&) = delete;
+  OpenPuzzle& operator=(const OpenPuzzle&) = delete;
+
+  int fd() const { return fd_; }
+  off_t size() const { return size_; }
 
  private:
-  std::string path_;  // empty when there is no file to clean up
   int fd_ = -1;
+  off_t size_ = 0;
 };
+
+ssize_t write_at_start(int fd, std::string_view bytes) {
+  ssize_t written = 0;
+  do {
+    written = ::pwrite(fd, bytes.data(), bytes.size(), 0);
+  } while (written < 0 && errno == EINTR);
+  return written;
+}
+
+// The first `length` bytes of the file as they are now: all a failed write
+// at the start can have changed.
+std::string read_start(int fd, std::size_t length) {
+  std::string bytes(length, '\0');
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t got = ::pread(fd, bytes.data() + done, length - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail_file(io_failure_code(errno), fault_location::kRewriteOpen);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+// After a write that fell short or failed: the old bytes go back over
+// whatever part of the new ones got in, and the file its old length.
+void put_back(const OpenPuzzle& file, const std::string& old_start) {
+  write_at_start(file.fd(), old_start);
+  if (::ftruncate(file.fd(), file.size()) != 0) errno = 0;
+}
 
 }  // namespace
 
@@ -123,26 +113,23 @@ std::string fitting_rewritten_content(const PuzzleLines& lines) {
 
 void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines) {
   const std::string content = fitting_rewritten_content(lines);
-  const std::string target = resolved_path(file_name);
-  check_writable(target);
+  const OpenPuzzle file(file_name);
+  const std::string old_start = read_start(file.fd(), content.size());
 
-  struct stat original {};
-  if (::stat(target.c_str(), &original) != 0) fail_file(open_failure_code(errno, target), kOpenLocation);
-
-  TemporaryFile temporary(folder_of(target) + "/." + base_name_of(target) + ".XXXXXX");
-  if (!temporary.created()) {
-    // A folder that takes no new files still lets the file itself be
-    // rewritten, without the protection of the rename.
-    write_in_place(target, content);
-    return;
+  // The file stays the file it is - its inode, owner, group, mode and every
+  // hard link to it - and no other file is made: the new lines go over the
+  // old ones in a single write at the start, then the rest is cut off. A
+  // process killed at any moment leaves the old lines or the new ones whole.
+  const ssize_t written = write_at_start(file.fd(), content);
+  if (written < 0 || static_cast<std::size_t>(written) != content.size()) {
+    const int code = written < 0 ? io_failure_code(errno) : kDiskFull;
+    put_back(file, old_start);
+    fail_file(code, fault_location::kRewriteWrite);
   }
-  write_all_or_fail(temporary.fd(), content, kWriteLocation);
-  if (::fsync(temporary.fd()) != 0) fail_file(io_failure_code(errno), kWriteLocation);
-  ::fchmod(temporary.fd(), original.st_mode & 07777);
-  // Only possible for root; for anyone else the file was theirs already.
-  if (::fchown(temporary.fd(), original.st_uid, original.st_gid) != 0) errno = 0;
-  temporary.close_or_fail();
-  temporary.rename_over(target);
+  if (::ftruncate(file.fd(), static_cast<off_t>(content.size())) != 0) {
+    fail_file(io_failure_code(errno), fault_location::kRewriteFinish);
+  }
+  if (::fsync(file.fd()) != 0) fail_file(io_failure_code(errno), fault_location::kRewriteFinish);
 }
 
 }  // namespace lettercross

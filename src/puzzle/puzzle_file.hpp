@@ -16,11 +16,12 @@ std::string rewritten_content(const PuzzleLines& lines);
 // operator line fivefold.
 std::string fitting_rewritten_content(const PuzzleLines& lines);
 
-// Replaces the puzzle file's content. The new content goes to a temporary
-// file beside it that is then renamed over it, so a full disk or an I/O
-// error never leaves the puzzle half written; the file keeps its permission
-// bits, and a symbolic link keeps pointing at it. Throws FileFailure, or
-// PuzzleRejection before touching the file (see fitting_rewritten_content).
+// Replaces the puzzle file's content in place: the same file (inode, owner,
+// group, mode, hard links; a symbolic link's target), and no other file made
+// at any moment. A full disk or a failing write puts the old bytes back, so
+// the file holds the old lines or the new ones, whole. Throws FileFailure,
+// or PuzzleRejection before touching the file (see
+// fitting_rewritten_content).
 void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines);
 
 }  // namespace lettercross

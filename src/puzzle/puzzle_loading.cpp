@@ -19,7 +19,7 @@ std::string failure_words(int code) {
     case kPathNotFound: return "a folder on the way to the file does not exist";
     case kBadFileName: return "not a usable file name";
     case kReadPastEnd: return "the file ends before its fourth line";
-    case kAccessDenied: return "permission denied";
+    case kAccessDenied: return "access denied, or not a regular file";
     case kTooManyFiles: return "too many open files";
     case kDiskFull: return "the disk is full";
     case kWriteProtected: return "the disk is write-protected";

@@ -1,32 +1,49 @@
 #include "puzzle/puzzle_reader.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <string_view>
 
+#include "console/fault_locations.hpp"
 #include "console/file_errors.hpp"
+#include "console/utf8.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 
 namespace lettercross {
 namespace {
-
-constexpr int kOpenLocation = 10;
-constexpr int kReadLocation = 11;
-constexpr int kPastEndLocation = 12;
 
 constexpr int kEnd = -1;
 constexpr int kEndOfFileMark = 0x1a;
 constexpr int kCarriageReturn = '\r';
 constexpr int kLineFeed = '\n';
 
+// The byte-order mark some editors put at the start of a UTF-8 file.
+constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
+
 // The puzzle file, a byte at a time, read in blocks and closed when done.
 class PuzzleBytes {
  public:
   explicit PuzzleBytes(const std::string& file_name) {
-    fd_ = ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) fail_file(open_failure_code(errno, file_name), kOpenLocation);
+    // Without O_NONBLOCK a FIFO would hold the program in open() until some
+    // other program opened it for writing.
+    fd_ = ::open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) fail_file(open_failure_code(errno, file_name), fault_location::kPuzzleOpen);
+    struct stat status {};
+    int code = 0;
+    if (::fstat(fd_, &status) != 0) {
+      code = io_failure_code(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+      code = kNotARegularFile;
+    }
+    if (code != 0) {
+      ::close(fd_);
+      fail_file(code, fault_location::kPuzzleOpen);
+    }
+    skip_byte_order_mark();
   }
   ~PuzzleBytes() { ::close(fd_); }
   PuzzleBytes(const PuzzleBytes&) = delete;
@@ -49,10 +66,16 @@ class PuzzleBytes {
     for (;;) {
       const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) fail_file(io_failure_code(errno), kReadLocation);
+      if (got < 0) fail_file(io_failure_code(errno), fault_location::kPuzzleRead);
       length_ = static_cast<std::size_t>(got);
       return;
     }
+  }
+
+  void skip_byte_order_mark() {
+    fill();
+    const std::string_view start(buffer_.data(), length_);
+    if (start.substr(0, 3) == kByteOrderMark) position_ = 3;
   }
 
   int fd_ = -1;
@@ -68,10 +91,14 @@ void check_read_limit(const PuzzleBytes& bytes, int line, const std::string& fie
   }
 }
 
-// A carriage return ends a line, with the line feed right after it if any.
+// A carriage return ends a line, with the line feed right after it if any;
+// a line feed alone ends one too, as every Linux editor writes it.
+bool is_line_end(int c) { return c == kCarriageReturn || c == kLineFeed; }
+
 void consume_line_end(PuzzleBytes& bytes) {
+  const int first = bytes.peek();
   bytes.advance();
-  if (bytes.peek() == kLineFeed) bytes.advance();
+  if (first == kCarriageReturn && bytes.peek() == kLineFeed) bytes.advance();
 }
 
 std::string read_quoted_field(PuzzleBytes& bytes, int line) {
@@ -83,13 +110,13 @@ std::string read_quoted_field(PuzzleBytes& bytes, int line) {
     check_read_limit(bytes, line, field);
   }
   if (bytes.peek() == '"') bytes.advance();
-  for (int c = bytes.peek(); c == ' ' || c == '\t' || c == kLineFeed; c = bytes.peek()) {
+  for (int c = bytes.peek(); c == ' ' || c == '\t'; c = bytes.peek()) {
     bytes.advance();
     check_read_limit(bytes, line, field);
   }
   if (bytes.peek() == ',') {
     bytes.advance();
-  } else if (bytes.peek() == kCarriageReturn) {
+  } else if (is_line_end(bytes.peek())) {
     consume_line_end(bytes);
   }
   return field;
@@ -102,12 +129,12 @@ std::string read_plain_field(PuzzleBytes& bytes, int line) {
       bytes.advance();
       break;
     }
-    if (c == kCarriageReturn) {
+    if (is_line_end(c)) {
       consume_line_end(bytes);
       break;
     }
     if (c == kEndOfFileMark) break;  // left for the next field to meet
-    if (c != '\t' && c != kLineFeed) field += static_cast<char>(c);
+    if (c != '\t') field += static_cast<char>(c);
     bytes.advance();
     check_read_limit(bytes, line, field);
   }
@@ -120,7 +147,7 @@ std::string read_field(PuzzleBytes& bytes, int line) {
     check_read_limit(bytes, line, "");
   }
   const int next = bytes.peek();
-  if (next == kEnd || next == kEndOfFileMark) fail_file(kReadPastEnd, kPastEndLocation);
+  if (next == kEnd || next == kEndOfFileMark) fail_file(kReadPastEnd, fault_location::kPuzzlePastEnd);
   return next == '"' ? read_quoted_field(bytes, line) : read_plain_field(bytes, line);
 }
 
@@ -133,7 +160,7 @@ bool is_valid_puzzle_char(char c) {
 PuzzleLines read_puzzle_lines(const std::string& file_name) {
   // Wildcards name no single file; they are refused before any lookup.
   if (file_name.empty() || file_name.find_first_of("*?") != std::string::npos) {
-    fail_file(kBadFileName, kOpenLocation);
+    fail_file(kBadFileName, fault_location::kPuzzleOpen);
   }
   PuzzleBytes bytes(file_name);
   PuzzleLines lines;
@@ -164,7 +191,16 @@ char normalize_char(char c, CharCheck& check) {
 
 void normalize_lines(PuzzleLines& lines, CharCheck& check) {
   for (std::string& line : lines.line) {
-    for (char& c : line) c = normalize_char(c, check);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      line[i] = normalize_char(line[i], check);
+      // A character of several bytes is named whole, as the user typed it;
+      // its bytes stay as they are.
+      const Utf8Char character = next_utf8_char(std::string_view(line).substr(i));
+      if (character.valid && character.length > 1) {
+        check.offending = line.substr(i, character.length);
+        i += character.length - 1;
+      }
+    }
   }
 }
 

@@ -1,13 +1,12 @@
 #include "results/reports.hpp"
 
 #include "console/append_file.hpp"
+#include "console/fault_locations.hpp"
 #include "console/number_format.hpp"
 #include "results/solution_text.hpp"
 
 namespace lettercross {
 namespace {
-constexpr int kSolutionLocation = 30;
-constexpr int kNoSolutionLocation = 40;
 
 // A report block is put together here and reaches the file in one write.
 class BlockText : public TextSink {
@@ -67,7 +66,7 @@ float write_solution_report(const std::string& file_name, const PuzzleLines& lin
   block.write_line_end();
   write_file_name_line(block, file_name);
   write_time_line(block, elapsed);
-  append_to_file(file_name, block.bytes, kSolutionLocation);
+  append_to_file(file_name, block.bytes, fault_location::kSolutionReport);
   return elapsed;
 }
 
@@ -77,7 +76,7 @@ void write_no_solution_report(const std::string& file_name, float start_time, Cl
   write_block_title(block, "SORRY NO SOLUTION FOUND");
   write_file_name_line(block, file_name);
   write_time_line(block, elapsed);
-  append_to_file(file_name, block.bytes, kNoSolutionLocation);
+  append_to_file(file_name, block.bytes, fault_location::kNoSolutionReport);
 }
 
 }  // namespace lettercross

@@ -101,7 +101,7 @@ TEST(CheckMode, FilesThatCannotBeReadAreNamedWithTheReason) {
   EXPECT_EQ(wildcard.out, "*.txt: error: not a usable file name\n");
   // A folder given as the puzzle file is no puzzle.
   const Checked folder_given = check({folder.path()});
-  EXPECT_EQ(folder_given.out.rfind(folder.path() + ": error: ", 0), 0u) << folder_given.out;
+  EXPECT_EQ(folder_given.out, folder.path() + ": error: access denied, or not a regular file\n");
   EXPECT_EQ(folder_given.status, 3);
 }
 

@@ -2,6 +2,7 @@
 // file system, a file size limit. Each runs the whole program in a child
 // process, which may drop root or mount a file system of its own.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,10 +92,50 @@ TEST_F(FileFaults, AFolderThatTakesNoNewFileStillLetsTheFileBeRewritten) {
   EXPECT_EQ(read_file(path).substr(0, std::string(kExampleRewritten).size()), kExampleRewritten);
 }
 
+// A shared puzzle in a shared folder (group-writable, sticky as /tmp is),
+// rewritten by another member of the group: it stays the owner's file with
+// its group and mode, so the group keeps its write access.
+TEST_F(FileFaults, AnotherMemberOfTheGroupRewritesASharedFileAsItIs) {
+  constexpr uid_t kOwner = 12345;
+  constexpr gid_t kGroup = 12345;
+  constexpr uid_t kMember = 23456;
+  const std::string shared = folder.file("shared");
+  std::filesystem::create_directory(shared);
+  ::chmod(shared.c_str(), 01777);
+  const std::string path = shared + "/p.txt";
+  write_file(path, kExamplePuzzle);
+  ASSERT_EQ(::chown(path.c_str(), kOwner, kGroup), 0);
+  ::chmod(path.c_str(), 0664);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  EXPECT_EQ(run_in_child([&] {
+              const gid_t groups[] = {kGroup};
+              if (::setgroups(1, groups) != 0 || ::setresgid(kMember, kMember, kMember) != 0 ||
+                  ::setresuid(kMember, kMember, kMember) != 0) {
+                return std::string("cannot become another member of the group");
+              }
+              return expect_ending(run_on(path), 0, "Type q to finish; type h for help");
+            }),
+            "");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, kOwner);
+  EXPECT_EQ(after.st_gid, kGroup);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(read_file(path).substr(0, std::string(kExampleRewritten).size()), kExampleRewritten);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 1);
+}
+
+// The rewrite goes over the old bytes in place, so on a full disk it fails
+// only when the new lines need more room than the old ones had: here a long
+// operator line, spread out fivefold, needs a second block of the file.
 TEST_F(FileFaults, AFullDiskDuringTheRewriteLeavesThePuzzleWhole) {
   const std::string disk = folder.file("disk");
   std::filesystem::create_directory(disk);
-  const std::string puzzle = std::string(kExamplePuzzle) + "my notes\r\n";
+  const std::string puzzle =
+      "HEA x BG = DHJE\r\n+ x -" + std::string(900, '+') + "\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\nmy notes\r\n";
   const std::string verdict = run_in_child([&] {
               if (!mount_small_disk(disk, 64)) return std::string("skip: no private tmpfs here");
               const std::string path = disk + "/p.txt";

@@ -7,6 +7,7 @@
 #include "console/break_request.hpp"
 #include "console/program_end.hpp"
 #include "support/memory_terminal.hpp"
+#include "support/utf8_locale.hpp"
 
 namespace lettercross {
 namespace {
@@ -93,6 +94,44 @@ TEST(LineInput, TakesAtMost255CharactersAndWrapsTheEcho) {
   // 6 prompt columns and 255 echoed ones fill 3 rows and 21 columns.
   EXPECT_EQ(terminal.row_text(4), std::string(21, 'a'));
   EXPECT_EQ(screen.row(), 5);
+}
+
+// A character of several bytes is echoed, erased and counted whole; a byte
+// that starts no character is one character of its own, shown as "?".
+TEST(LineInput, Utf8CharactersAreTakenWhole) {
+  Utf8Locale locale;
+  if (!locale.available()) GTEST_SKIP() << "no C.UTF-8 locale";
+  struct Case {
+    std::string keys;
+    std::string value;
+    std::string screen;
+  };
+  const std::string a_umlaut = "\xc3\xa4";
+  const std::string sun = "\xe6\x97\xa5";  // two columns wide
+  for (const Case& c : {
+           Case{"r" + a_umlaut + "tsel\r", "r" + a_umlaut + "tsel", "name? r" + a_umlaut + "tsel\n"},
+           Case{"r" + a_umlaut + "\x7f" "a\r", "ra", "name? ra\n"},
+           Case{sun + "x\x7f\x7f" "b\r", "b", "name? b\n"},
+           Case{sun + sun + "\x1b" "c\r", "c", "name? c\n"},
+           Case{"a\xc3" "b\r", "a\xc3" "b", "name? a?b\n"},          // a lead byte alone
+           Case{"a\xc3\x7f" "b\r", "ab", "name? ab\n"},            // erased as one character
+           Case{"a\x84\xe6\x97\r", "a\x84\xe6\x97", "name? a???\n"},  // unfinished at Enter
+       }) {
+    const Typed typed = type_line(c.keys);
+    EXPECT_EQ(typed.value, c.value) << c.keys;
+    EXPECT_EQ(typed.screen, c.screen) << c.keys;
+  }
+}
+
+TEST(LineInput, The255LimitCountsCharactersNotBytes) {
+  MemoryTerminal terminal;
+  Screen screen(terminal);
+  Keyboard keyboard(terminal);
+  std::string keys;
+  for (int i = 0; i < 300; ++i) keys += "\xc3\xa4";
+  terminal.type(keys + "\r");
+  const std::string value = read_field_line(screen, keyboard, "name");
+  EXPECT_EQ(value.size(), 2u * 255);
 }
 
 TEST(LineInput, BreakEndsAtOnce) {

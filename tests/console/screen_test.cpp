@@ -7,6 +7,7 @@
 #include "console/break_request.hpp"
 #include "console/program_end.hpp"
 #include "support/memory_terminal.hpp"
+#include "support/utf8_locale.hpp"
 
 namespace lettercross {
 namespace {
@@ -137,6 +138,95 @@ TEST_F(ScreenTest, LeaveMovesToAFreshRowOnlyWhenNeeded) {
   at_line_start.write_line_end();
   at_line_start.leave();
   EXPECT_EQ(other.cursor_row(), 2);
+}
+
+// The invalid-character screen's place, row 7 column 20, on terminals that
+// have neither: the texts follow one another, cut by the edges only where
+// they wrap, never written over one another (the in-memory terminal refuses
+// any draw outside it).
+TEST(SmallScreen, APlaceBeyondTheEdgesIsTheLastRowOrColumn) {
+  struct Case {
+    int rows;
+    int columns;
+    std::string screen;
+  };
+  for (const Case& c : {Case{5, 80, "\n\n\n" + std::string(19, ' ') + "The headline\nnext\n"},
+                        Case{25, 15, "\n\n\n\n\n\n\nThe headline\nnext\n"},
+                        Case{1, 1, "t\n"}}) {
+    MemoryTerminal terminal(c.rows, c.columns);
+    Screen screen(terminal);
+    screen.set_cursor(7, 20);
+    screen.write_text("The headline");
+    screen.write_line_end();
+    screen.write_text("next");
+    EXPECT_EQ(terminal.screen_text(), c.screen) << c.rows << "x" << c.columns;
+    EXPECT_LE(screen.row(), c.rows);
+    EXPECT_LE(screen.column(), c.columns);
+  }
+}
+
+class Utf8Screen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!locale_.available()) GTEST_SKIP() << "no C.UTF-8 locale";
+  }
+  Utf8Locale locale_;
+};
+
+TEST_F(Utf8Screen, ColumnsAreCountedAsShown) {
+  MemoryTerminal terminal(25, 80);
+  Screen screen(terminal);
+  const std::string a_umlaut = "\xc3\xa4";
+  std::string ten;
+  for (int i = 0; i < 10; ++i) ten += a_umlaut;
+  screen.set_cursor(1, 71);
+  screen.write_text(ten);  // 20 bytes, 10 columns: it fits
+  EXPECT_EQ(terminal.row_text(1).substr(70), ten);
+  EXPECT_EQ(screen.row(), 2);
+  EXPECT_EQ(screen.column(), 1);
+
+  screen.write_text("A\xcc\x88|\x01\xff|");  // a combining mark joins the A; controls and bad bytes are "?"
+  EXPECT_EQ(terminal.row_text(2), "A\xcc\x88|??|");
+  EXPECT_EQ(screen.column(), 6);
+}
+
+TEST_F(Utf8Screen, AWideCharacterNeverSplitsAcrossTheEdge) {
+  const std::string sun = "\xe6\x97\xa5";
+  MemoryTerminal terminal(3, 5);
+  Screen screen(terminal);
+  screen.write_raw("abcd" + sun + sun + "e");
+  EXPECT_EQ(terminal.screen_text(), "abcd\n" + sun + sun + "e\n");
+
+  MemoryTerminal one_column(2, 1);
+  Screen narrow(one_column);
+  narrow.write_raw(sun + "x");  // no room for it anywhere: shown as "?"
+  EXPECT_EQ(one_column.screen_text(), "?\nx\n");
+}
+
+// The window shrinks below the cursor's row and grows again: the rows move
+// up with the row in use, and writing goes on right below it, in order.
+TEST(ResizedScreen, TheCursorStaysWithItsText) {
+  MemoryTerminal terminal(25, 80);
+  Screen screen(terminal);
+  for (int row = 1; row <= 20; ++row) {
+    screen.write_text("line " + std::to_string(row));
+    screen.write_line_end();
+  }
+  screen.write_text("partial");
+  terminal.resize(10, 30);
+  screen.write_text(" more");
+  EXPECT_EQ(terminal.row_text(10), "partial more");
+  EXPECT_EQ(terminal.row_text(9), "line 20");
+  screen.write_text(std::string(30, 'x'));  // past the new right edge: wraps at 30
+  EXPECT_EQ(terminal.row_text(10), std::string(30, 'x'));
+  EXPECT_EQ(terminal.row_text(9), "partial more");
+
+  terminal.resize(40, 100);
+  screen.write_line_end();
+  screen.write_text("after");
+  EXPECT_EQ(terminal.row_text(10), std::string(30, 'x'));
+  EXPECT_EQ(terminal.row_text(11), "");
+  EXPECT_EQ(terminal.row_text(12), "after");
 }
 
 }  // namespace

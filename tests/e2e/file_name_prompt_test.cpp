@@ -193,10 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadablePuzzle{"Wildcard", "*.txt", "somtest.txt", kSolvablePuzzle, 64},
         UnreadablePuzzle{"QuestionMark", "somtest.tx?", "somtest.txt", kSolvablePuzzle, 64},
         // A file with a last line end still has only three lines.
-        UnreadablePuzzle{"ThreeLines", "three.txt", "three.txt", kThreeLines, 62},
-        // Line feeds alone end no line, so the whole file is one line.
-        UnreadablePuzzle{"LineFeedsOnly", "unix.txt", "unix.txt",
-                         "HEA x BG = DHJE\n+   x   -\nJCE - JF = CJB\nBECA + BKHK = HKFF\n", 62}),
+        UnreadablePuzzle{"ThreeLines", "three.txt", "three.txt", kThreeLines, 62}),
     [](const ::testing::TestParamInfo<UnreadablePuzzle>& param_info) {
       return std::string(param_info.param.label);
     });

@@ -183,19 +183,20 @@ std::string whole_screen(std::vector<std::string> rows) {
   return join_lines(rows);
 }
 
-ProgramTerminal::ProgramTerminal(const std::string& work_folder)
-    : socket_(unique_socket_name()), work_folder_(work_folder) {
+ProgramTerminal::ProgramTerminal(const std::string& work_folder, int columns, int rows)
+    : socket_(unique_socket_name()), work_folder_(work_folder), columns_(columns), rows_(rows) {
   write_file(control_.file("shell.rc"), shell_start_file(control_.path()));
   write_file(control_.file("tmux.conf"), kTmuxConfig);
   // An interactive shell with job control, as a user has it, but with no
   // start files of the machine's own.
   run_command({"tmux", "-L", socket_, "-f", control_.file("tmux.conf"), "new-session", "-d", "-x",
-               std::to_string(kColumns), "-y", std::to_string(kRows), "-c", work_folder_,
+               std::to_string(columns_), "-y", std::to_string(rows_), "-c", work_folder_,
                "exec bash --noprofile --rcfile '" + control_.file("shell.rc") + "' -i"});
   try {
     const std::string size =
         run_command(tmux_command({"display-message", "-p", "#{pane_width}x#{pane_height}"}));
-    if (size != "80x25\n") ADD_FAILURE() << "the pane is " << size << ", not 80x25";
+    const std::string wanted = std::to_string(columns_) + "x" + std::to_string(rows_);
+    if (size != wanted + "\n") ADD_FAILURE() << "the pane is " << size << ", not " << wanted;
     shell_pid_ = std::atoi(run_command(tmux_command({"display-message", "-p", "#{pane_pid}"})).c_str());
     wait_for_shell();
   } catch (...) {
@@ -240,6 +241,12 @@ void ProgramTerminal::start_at_prompt(const std::vector<std::string>& command) {
   wait_for("filename with extention (.txt)?");
 }
 
+void ProgramTerminal::resize(int columns, int rows) {
+  run_command(tmux_command({"resize-window", "-t", "0", "-x", std::to_string(columns), "-y", std::to_string(rows)}));
+  columns_ = columns;
+  rows_ = rows;
+}
+
 void ProgramTerminal::type(const std::string& text) {
   run_command(tmux_command({"send-keys", "-t", "0", "-l", text}));
 }
@@ -256,7 +263,7 @@ std::string ProgramTerminal::capture(bool with_history) {
 
 std::vector<std::string> ProgramTerminal::rows() {
   std::vector<std::string> lines = split_lines(capture(false));
-  lines.resize(kRows);
+  lines.resize(static_cast<std::size_t>(rows_));
   return lines;
 }
 

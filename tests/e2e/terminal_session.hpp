@@ -1,5 +1,5 @@
 // Drives the built program in a real terminal: a private tmux server with one
-// 80x25 pane running an interactive shell, in which the program is started,
+// pane (80x25 unless asked otherwise) running an interactive shell, in which the program is started,
 // fed keys and read back from the screen.
 //
 // Nothing here sleeps for a fixed time to keep in step with the program:
@@ -49,7 +49,7 @@ std::string whole_screen(std::vector<std::string> rows);
 class ProgramTerminal {
  public:
   // The pane's shell starts in `work_folder`, where the puzzle files lie.
-  explicit ProgramTerminal(const std::string& work_folder);
+  explicit ProgramTerminal(const std::string& work_folder, int columns = kColumns, int rows = kRows);
   ~ProgramTerminal();
   ProgramTerminal(const ProgramTerminal&) = delete;
   ProgramTerminal& operator=(const ProgramTerminal&) = delete;
@@ -62,12 +62,16 @@ class ProgramTerminal {
   // Starts the program and waits until it asks for the file name.
   void start_at_prompt(const std::vector<std::string>& command = {});
 
+  // The window takes a new size, as when the user drags its edge; the
+  // program gets SIGWINCH.
+  void resize(int columns, int rows);
+
   // Types the text as it is (no key names).
   void type(const std::string& text);
   // Presses one key by its tmux name: Enter, Escape, BSpace, C-c, C-z ...
   void press(const std::string& key);
 
-  // The 25 rows as shown, without trailing spaces.
+  // The rows as shown, without trailing spaces.
   std::vector<std::string> rows();
   std::string screen();
   // Every line the pane has shown: the history, then the screen. tmux keeps
@@ -106,6 +110,8 @@ class ProgramTerminal {
 
   std::string socket_;
   std::string work_folder_;
+  int columns_;
+  int rows_;
   TempFolder control_;  // the shell's start file, its records, the tmux config
   int shell_pid_ = 0;
   int prompts_seen_ = 0;  // records of the shell taken so far

@@ -70,6 +70,36 @@ TEST(RewritePuzzleFile, RefusesToWriteAFileTooLargeToBeReadAgain) {
   EXPECT_EQ(read_file(path), before);
 }
 
+// The file stays itself: the same inode with its mode, every hard link
+// seeing the new lines, and nothing else in the folder - whether the new
+// content is shorter than the old (cut off) or longer (grown).
+TEST(RewritePuzzleFile, KeepsTheFileItselfAndMakesNoOtherFile) {
+  for (const std::string& old_content :
+       {std::string("hea x bg = dhje\r\n+ x -\r\nJCE-JF=CJB\r\nBECA+BKHK=HKFF\r\n") + std::string(500, 'r'),
+        std::string("HEAxBG=DHJE\nJ\nC\nB\n")}) {
+    TempFolder folder;
+    const std::string path = folder.write("p.txt", old_content);
+    const std::string link = folder.file("hard link.txt");
+    ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
+    ::chmod(path.c_str(), 0604);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    rewrite_puzzle_file(path, example_laid_out_lines());
+
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(read_file(path), kExampleRewritten);
+    EXPECT_EQ(read_file(link), kExampleRewritten);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+  }
+}
+
 TEST(RewritePuzzleFile, ALinkStaysALinkToTheRewrittenFile) {
   TempFolder folder;
   const std::string target = folder.write("target.txt", "old");

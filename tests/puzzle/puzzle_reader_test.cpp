@@ -1,6 +1,10 @@
 #include "puzzle/puzzle_reader.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <array>
 #include <string>
@@ -9,6 +13,7 @@
 #include "console/file_errors.hpp"
 #include "console/program_end.hpp"
 #include "puzzle/puzzle_rejection.hpp"
+#include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lettercross {
@@ -38,10 +43,21 @@ TEST(ReadPuzzleLines, FieldsFromBytes) {
       {"tabs dropped", "A\tB\r\nB\r\nC\r\nD", {"AB", "B", "C", "D"}},
       {"empty lines count", "\r\n\r\nC\r\n\r\n", {"", "", "C", ""}},
       {"extra lines ignored", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\n", {"A", "B", "C", "D"}},
+      {"LF lines", "A B\nB\nC\nD\n", {"A B", "B", "C", "D"}},
+      {"LF lines, no last line end", "A\nB\nC\nD", {"A", "B", "C", "D"}},
+      {"line ends mixed", "A\r\nB\nC\rD\r\n", {"A", "B", "C", "D"}},
+      {"a LF after a CR LF ends an empty line", "A\r\n\nC\r\nD\r\n", {"A", "", "C", "D"}},
+      {"quote then LF", "\"q\"\nB\nC\nD\n", {"q", "B", "C", "D"}},
+      {"quote, spaces, LF", "\"q\"  \nB\nC\nD\n", {"q", "B", "C", "D"}},
+      {"LF inside quotes kept", "\"x\ny\"\nB\nC\nD\n", {"x\ny", "B", "C", "D"}},
+      {"byte-order mark skipped", "\xef\xbb\xbfHEA\r\nB\r\nC\r\nD\r\n", {"HEA", "B", "C", "D"}},
+      {"byte-order mark before a quote", "\xef\xbb\xbf\"q\"\nB\nC\nD\n", {"q", "B", "C", "D"}},
+      {"byte-order mark kept past the start", "A\xef\xbb\xbf\r\nB\r\nC\r\nD\r\n", {"A\xef\xbb\xbf", "B", "C", "D"}},
+      {"three LF lines", "A\nB\nC\n", {}, kReadPastEnd},
+      {"byte-order mark alone", "\xef\xbb\xbf", {}, kReadPastEnd},
       {"1Ah inside the fourth line ends it", "A\r\nB\r\nC\r\nD\x1a" "E", {"A", "B", "C", "D"}},
       {"three lines", "A\r\nB\r\nC\r\n", {}, kReadPastEnd},
       {"three lines, no last line end", "A\r\nB\r\nC", {}, kReadPastEnd},
-      {"LF-only lines run together", "A\nB\nC\nD\n", {}, kReadPastEnd},
       {"1Ah in the first line", "A\x1a\r\nB\r\nC\r\nD\r\n", {}, kReadPastEnd},
       {"1Ah before the fourth line", "A\r\nB\r\nC\r\n\x1a" "D\r\n", {}, kReadPastEnd},
       {"empty file", "", {}, kReadPastEnd},
@@ -69,8 +85,7 @@ TEST(ReadPuzzleLines, OpeningFailures) {
   for (const Case& c : {Case{folder.file("absent.txt"), kFileNotFound},
                         Case{folder.file("absent/puzzle.txt"), kPathNotFound},
                         Case{folder.file("wild*.txt"), kBadFileName},  // refused before any lookup
-                        Case{folder.file("what?.txt"), kBadFileName},
-                        Case{folder.path(), kAccessDenied}}) {
+                        Case{folder.file("what?.txt"), kBadFileName}}) {
     try {
       read_puzzle_lines(c.name);
       ADD_FAILURE() << c.name << " was read";
@@ -78,6 +93,38 @@ TEST(ReadPuzzleLines, OpeningFailures) {
       EXPECT_EQ(failure.code, c.code) << c.name;
     }
   }
+}
+
+// Run in a child with an alarm set: a FIFO opened the blocking way would
+// hold the test for good instead of failing it.
+TEST(ReadPuzzleLines, WhatIsNotARegularFileIsRefusedAtOnce) {
+  TempFolder folder;
+  const std::string fifo = folder.file("fifo.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string socket_path = folder.file("socket.txt");
+  const int socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(socket_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  for (const std::string& name : {fifo, socket_path, std::string("/dev/null"), std::string("/dev/zero"),
+                                  folder.path()}) {
+    EXPECT_EQ(run_in_child([&] {
+                ::alarm(5);
+                try {
+                  read_puzzle_lines(name);
+                } catch (const FileFailure& failure) {
+                  if (failure.code == kNotARegularFile && failure.location == 10) return std::string();
+                  return "code " + std::to_string(failure.code) + " at " + std::to_string(failure.location);
+                } catch (const PuzzleRejection&) {
+                  return std::string("refused as a puzzle, after reading it");
+                }
+                return std::string("read");
+              }),
+              "")
+        << name;
+  }
+  ::close(socket_fd);
 }
 
 TEST(ReadPuzzleLines, EndlessInputIsRefusedNotSwallowed) {
@@ -89,7 +136,6 @@ TEST(ReadPuzzleLines, EndlessInputIsRefusedNotSwallowed) {
   } catch (const PuzzleRejection& rejection) {
     EXPECT_EQ(rejection.line, 1);
   }
-  EXPECT_THROW(read_puzzle_lines("/dev/zero"), PuzzleRejection);
 }
 
 TEST(NormalizeLines, FoldsCaseAndNamesTheLastInvalidCharacter) {
@@ -100,6 +146,24 @@ TEST(NormalizeLines, FoldsCaseAndNamesTheLastInvalidCharacter) {
   EXPECT_EQ(lines.line, (Fields{"HEAxBG=DHJE", "+x-", "ABI+1=0", "K:K"}));
   EXPECT_EQ(check.message, "no valid character(s) in puzzle");
   EXPECT_EQ(check.offending, "1");  // the later of I and 1
+}
+
+TEST(NormalizeLines, NamesACharacterOfSeveralBytesWhole) {
+  struct Case {
+    std::string line;
+    std::string offending;
+  };
+  for (const Case& c : {Case{"HEA\xc3\x84+B=C", "\xc3\x84"},            // Ä
+                        Case{"A\xe2\x82\xac=B", "\xe2\x82\xac"},          // €
+                        Case{"A=\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},  // an emoji
+                        Case{"A\xc3=B", "\xc3"},                       // a lead byte alone
+                        Case{"A\x84=B", "\x84"}}) {                    // a stray continuation byte
+    PuzzleLines lines{{c.line, "+", "A=B", "A=B"}};
+    CharCheck check;
+    normalize_lines(lines, check);
+    EXPECT_EQ(check.offending, c.offending) << c.line;
+    EXPECT_EQ(lines.line[0], c.line) << "the bytes stay as they are";
+  }
 }
 
 TEST(NormalizeLines, ValidAlphabet) {

@@ -1,35 +1,53 @@
 #include "support/memory_terminal.hpp"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "console/break_request.hpp"
+#include "console/display_text.hpp"
 
 namespace lettercross {
 
-MemoryTerminal::MemoryTerminal(int rows, int columns)
-    : rows_(rows), columns_(columns), grid_(rows, std::string(columns, ' ')) {}
+MemoryTerminal::MemoryTerminal(int rows, int columns) : grid_(rows, columns) {}
+
+int MemoryTerminal::follow_resize() {
+  if (new_rows_ == 0) return 0;
+  const int moved_up = grid_.resize(new_rows_, new_columns_, row_in_use_);
+  new_rows_ = 0;
+  row_in_use_ = std::max(1, std::min(row_in_use_ - moved_up, rows()));
+  return moved_up;
+}
+
+void MemoryTerminal::resize(int rows, int columns) {
+  new_rows_ = rows;
+  new_columns_ = columns;
+}
 
 void MemoryTerminal::put(int row, int column, std::string_view text) {
-  if (row < 1 || row > rows_ || column < 1 || column - 1 + static_cast<int>(text.size()) > columns_) {
+  if (row < 1 || row > rows() || column < 1 || column - 1 + display_width(text) > columns()) {
     throw std::logic_error("text drawn outside the screen at row " + std::to_string(row) +
                            ", column " + std::to_string(column));
   }
-  grid_[row - 1].replace(column - 1, text.size(), text);
+  grid_.put(row, column, text);
+  row_in_use_ = row;
 }
 
 void MemoryTerminal::scroll_up() {
-  grid_.erase(grid_.begin());
-  grid_.emplace_back(columns_, ' ');
+  grid_.scroll_up();
+  row_in_use_ = rows();
   ++scroll_count_;
 }
 
 void MemoryTerminal::clear() {
-  for (std::string& row : grid_) row.assign(columns_, ' ');
+  grid_.clear();
+  row_in_use_ = 1;
 }
 
 void MemoryTerminal::place_cursor(int row, int column) {
   cursor_row_ = row;
   cursor_column_ = column;
+  row_in_use_ = row;
 }
 
 namespace {
@@ -58,16 +76,16 @@ void MemoryTerminal::type(const std::string& bytes) {
 }
 
 std::string MemoryTerminal::row_text(int row) const {
-  const std::string& text = grid_.at(row - 1);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  if (row < 1 || row > rows()) throw std::out_of_range("no row " + std::to_string(row));
+  return grid_.row_text(row);
 }
 
 std::string MemoryTerminal::screen_text() const {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= rows_; ++row) rows.push_back(row_text(row));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  std::vector<std::string> lines;
+  for (int row = 1; row <= rows(); ++row) lines.push_back(row_text(row));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::string text;
-  for (const std::string& row : rows) text += row + "\n";
+  for (const std::string& line : lines) text += line + "\n";
   return text;
 }
 

@@ -5,8 +5,8 @@
 
 #include <deque>
 #include <string>
-#include <vector>
 
+#include "console/screen_copy.hpp"
 #include "console/terminal.hpp"
 
 namespace lettercross {
@@ -15,8 +15,9 @@ class MemoryTerminal : public Terminal {
  public:
   explicit MemoryTerminal(int rows = 25, int columns = 80);
 
-  int rows() const override { return rows_; }
-  int columns() const override { return columns_; }
+  int rows() const override { return grid_.rows(); }
+  int columns() const override { return grid_.columns(); }
+  int follow_resize() override;
   void put(int row, int column, std::string_view text) override;
   void scroll_up() override;
   void clear() override;
@@ -25,6 +26,9 @@ class MemoryTerminal : public Terminal {
   void flush() override {}
   int read_byte(int timeout_ms) override;
 
+  // The window takes a new size, as the user drags it; the program sees it
+  // at its next step.
+  void resize(int rows, int columns);
   // Queues keys as the bytes a terminal would send.
   void type(const std::string& bytes);
   // Queues a Ctrl+C, pressed once the program waits for the keys after it.
@@ -39,9 +43,10 @@ class MemoryTerminal : public Terminal {
   int cursor_column() const { return cursor_column_; }
 
  private:
-  int rows_;
-  int columns_;
-  std::vector<std::string> grid_;
+  ScreenCopy grid_;
+  int new_rows_ = 0;  // the size of a resize not yet followed, 0 when none
+  int new_columns_ = 0;
+  int row_in_use_ = 1;
   std::deque<int> keys_;
   int scroll_count_ = 0;
   bool cursor_visible_ = true;
