@@ -5,8 +5,8 @@
 // after the other, in alternating order. Prints the median wall and CPU time
 // of each, the median of the per-pair ratios and the peak resident memory.
 //
-// Not part of the build (a benchmark of whole processes, not of code):
-//   g++ -O2 -static -o paired_runs bench/whole_process/paired_runs.cpp
+// Built by `make bench` as build/bench/paired_runs (it does not link the
+// program's code: it only launches processes):
 //   ./paired_runs [-n PAIRS] [-p PUZZLE] [-k KEYS] [-d FOLDER] PROGRAM BASELINE
 // KEYS is the text piped in, with \n for Enter; by default the keys that
 // solve the example: "puzzle.txt\nqcq". FOLDER is where the scratch folder

@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "app/exit_status.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
+#include "app/printable_text.hpp"
+#include "explain/puzzle_rating.hpp"
 #include "puzzle/puzzle_loading.hpp"
 #include "results/answer_line.hpp"
 #include "solver/solution_survey.hpp"
@@ -19,6 +22,9 @@ struct FileCheck {
   Verdict verdict = Verdict::kError;
   std::string error;
   SolutionSurvey survey;
+  // How hard a person finds a unique puzzle; nothing when only the search
+  // solves it.
+  std::optional<PuzzleRating> rating;
   double elapsed_ms = 0;
 };
 
@@ -31,23 +37,13 @@ FileCheck check_file(const std::string& file_name, std::size_t max_listed) {
     check.verdict = check.survey.count == 0   ? Verdict::kNone
                     : check.survey.count == 1 ? Verdict::kUnique
                                               : Verdict::kMultiple;
+    if (check.verdict == Verdict::kUnique) check.rating = rate_puzzle(load.puzzle->grid, load.puzzle->lines);
   } else {
     check.error = load.error;
   }
   check.elapsed_ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return check;
-}
-
-// Names and messages may hold control bytes (a file name can hold any);
-// sent to a terminal as they are, they would move its cursor or worse.
-std::string printable(const std::string& text) {
-  std::string shown = text;
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = '?';
-  }
-  return shown;
 }
 
 std::string letter_list(const std::vector<int>& letters) {
@@ -63,7 +59,11 @@ void write_text(std::ostream& out, const std::string& file_name, const FileCheck
   out << printable(file_name) << ": ";
   switch (check.verdict) {
     case Verdict::kUnique:
-      out << "unique: " << answer_line(check.survey.listed.front()) << '\n';
+      out << "unique";
+      if (check.rating) {
+        out << " (" << difficulty_name(check.rating->level) << ", " << check.rating->steps << " steps)";
+      }
+      out << ": " << answer_line(check.survey.listed.front()) << '\n';
       return;
     case Verdict::kMultiple:
       out << check.survey.count << " solutions; open letters: " << letter_list(check.survey.open_letters())
@@ -111,6 +111,13 @@ void write_json(std::ostream& out, const std::string& file_name, const FileCheck
   json.end_array().key("error");
   if (check.verdict == Verdict::kError) {
     json.value(check.error);
+  } else {
+    json.null();
+  }
+  json.key("difficulty");
+  if (check.rating) {
+    json.begin_object().key("level").value(difficulty_name(check.rating->level));
+    json.key("steps").value(check.rating->steps).end_object();
   } else {
     json.null();
   }

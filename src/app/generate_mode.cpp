@@ -15,6 +15,7 @@
 
 #include "app/exit_status.hpp"
 #include "app/modes.hpp"
+#include "generate/difficulty_filter.hpp"
 #include "generate/progress_line.hpp"
 #include "generate/puzzle_generator.hpp"
 #include "results/answer_line.hpp"
@@ -193,9 +194,6 @@ std::vector<std::string> output_file_names(long count, bool answers) {
 }
 
 int generate_puzzles(const Options& options, GenerateStreams streams) {
-  if (options.difficulty) {
-    return refuse(streams.err, "--difficulty needs the puzzle rating, which this build does not have yet");
-  }
   const OperatorRule rule = operator_rule(options.ops);
   if (const std::string reason = impossible_rule_reason(rule); !reason.empty()) {
     return refuse(streams.err, "--ops " + *options.ops + ": " + reason);
@@ -215,7 +213,10 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
     streams.err << kProgramName << ": seed " << seed << " (--seed " << seed << " makes these puzzles again)\n"
                 << std::flush;
   }
-  PuzzleGenerator generator(seed, rule);
+  // The command line lets only the four level names through.
+  PuzzleFilter keep;
+  if (options.difficulty) keep = difficulty_filter(*difficulty_named(*options.difficulty));
+  PuzzleGenerator generator(seed, rule, keep);
   return folder ? write_to_folder(options, names, *folder, generator, streams)
                 : write_to_stream(options, generator, streams);
 }

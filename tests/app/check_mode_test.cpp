@@ -20,6 +20,8 @@ namespace {
 
 const char* const kExamplePuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n";
 const char* const kExampleAnswer = "A5 B1 C7 D3 E0 F9 G6 H2 J8 K4";
+// A unique puzzle is rated by its explanation (see --explain).
+const std::string kExampleVerdict = std::string("unique (medium, 19 steps): ") + kExampleAnswer;
 
 struct Checked {
   int status;
@@ -47,9 +49,9 @@ struct Case {
 // One case per kind of answer: the status of a run over one file.
 const std::vector<Case>& cases() {
   static const std::vector<Case> table = {
-      {"unique", kExamplePuzzle, std::string("unique: ") + kExampleAnswer + "\n", 0},
+      {"unique", kExamplePuzzle, kExampleVerdict + "\n", 0},
       {"lower_case_and_lf_free", "hea X bg = dhje\r+ x -\rjce-jf=cjb\rbeca+bkhk=hkff\r",
-       std::string("unique: ") + kExampleAnswer + "\n", 0},
+       kExampleVerdict + "\n", 0},
       {"two_solutions", "FE + F = HJ\r\n+ + +\r\nKA + G = KG\r\nBE + CD = CCA\r\n",
        "2 solutions; open letters: D E G J\n"
        "  A0 B9 C1 D2 E8 F5 G7 H6 J3 K4\n"
@@ -113,7 +115,7 @@ TEST(CheckMode, TheWorstVerdictDecidesTheExitStatus) {
   EXPECT_EQ(check({unique, none}).status, 1);
   EXPECT_EQ(check({none, folder.file("absent.txt"), unique}).status, 3);
   const Checked order = check({none, unique});
-  EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": unique: " + kExampleAnswer + "\n");
+  EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": " + kExampleVerdict + "\n");
 }
 
 TEST(CheckMode, ListsAtMostMaxSolutionsButCountsThemAll) {
@@ -136,7 +138,7 @@ TEST(CheckMode, AFileHoldingEarlierReportsIsCheckedByItsFourLines) {
   run_program(terminal, clock);
   ASSERT_NE(read_file(path).find("SORRY NO SOLUTION FOUND"), std::string::npos);
   const Checked result = check({path});
-  EXPECT_EQ(result.out, path + ": unique: " + kExampleAnswer + "\n");
+  EXPECT_EQ(result.out, path + ": " + kExampleVerdict + "\n");
   EXPECT_EQ(result.status, 0);
 }
 
@@ -162,7 +164,7 @@ TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
                     : cases()[index].verdict.rfind("unique", 0) == 0 ? "unique"
                                                                     : "multiple";
     EXPECT_EQ(object.at("status"), expected_status) << line;
-    for (const char* field : {"file", "status", "count", "solutions", "open", "error", "elapsed_ms"}) {
+    for (const char* field : {"file", "status", "count", "solutions", "open", "error", "difficulty", "elapsed_ms"}) {
       EXPECT_TRUE(object.contains(field)) << field << " in " << line;
     }
     EXPECT_GE(object.at("elapsed_ms").get<double>(), 0.0);
@@ -178,6 +180,9 @@ TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
       EXPECT_EQ(object.at("solutions")[0], nlohmann::json::parse(
                                                 R"({"A":5,"B":1,"C":7,"D":3,"E":0,"F":9,"G":6,"H":2,"J":8,"K":4})"));
       EXPECT_EQ(object.at("open"), nlohmann::json::array());
+      EXPECT_EQ(object.at("difficulty"), nlohmann::json::parse(R"({"level":"medium","steps":19})"));
+    } else {
+      EXPECT_TRUE(object.at("difficulty").is_null()) << line;
     }
     if (expected_status == "multiple" && object.at("count") == 2) {
       EXPECT_EQ(object.at("open"), nlohmann::json::parse(R"(["D","E","G","J"])"));

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/exit_status.hpp"
+#include "explain/puzzle_rating.hpp"
 #include "puzzle/puzzle_loading.hpp"
 #include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
@@ -186,6 +187,23 @@ TEST(GenerateMode, AFolderThatCannotBeMadeIsRefusedWithNothingWritten) {
             "lettercross: cannot write puzzles to " + file + "/puzzles: Not a directory; nothing was written\n");
   EXPECT_EQ(refused.out, "");
   EXPECT_EQ(folder_entries(temp.path()), std::vector<std::string>{"plain.txt"});
+}
+
+TEST(GenerateMode, EveryPuzzleOfADifficultyIsRatedSo) {
+  for (const std::string level : {"easy", "hard"}) {
+    const TempFolder temp;
+    Options options = generate_options(2, 4);
+    options.difficulty = level;
+    options.output_dir = temp.path();
+    ASSERT_EQ(run(options).status, kExitSuccess) << level;
+    for (const std::string name : {"puzzle-001.txt", "puzzle-002.txt"}) {
+      const PuzzleLoad load = load_puzzle(temp.file(name));
+      ASSERT_TRUE(load.puzzle) << load.error;
+      const std::optional<PuzzleRating> rating = rate_puzzle(load.puzzle->grid, load.puzzle->lines);
+      ASSERT_TRUE(rating) << name;
+      EXPECT_EQ(difficulty_name(rating->level), level) << read_file(temp.file(name));
+    }
+  }
 }
 
 // Real faults: a folder the user may not write to, a disk that fills up

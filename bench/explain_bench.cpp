@@ -1,0 +1,55 @@
+// The whole explanation of unique puzzles, as --explain and the generator's
+// rating run it: it has to stay well under 50 ms a puzzle.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "explain/explained_puzzle.hpp"
+#include "explain/explanation.hpp"
+#include "solver/puzzle_generator.hpp"
+#include "solver/solution_survey.hpp"
+
+namespace lettercross {
+namespace {
+
+void run_explanation(benchmark::State& state, const testing::LaidOutPuzzle& puzzle) {
+  for (auto _ : state) benchmark::DoNotOptimize(explain_puzzle(puzzle.grid, puzzle.lines));
+}
+
+// Rules only (medium).
+void BM_ExplainExample(benchmark::State& state) { run_explanation(state, testing::example_puzzle()); }
+BENCHMARK(BM_ExplainExample)->Unit(benchmark::kMillisecond);
+
+// Needs a trial (expert).
+void BM_ExplainTrialPuzzle(benchmark::State& state) {
+  run_explanation(state, testing::laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC"));
+}
+BENCHMARK(BM_ExplainTrialPuzzle)->Unit(benchmark::kMillisecond);
+
+// The slowest of 1389 unique generated puzzles (best of three runs each).
+void BM_ExplainSlowestGeneratedPuzzle(benchmark::State& state) {
+  run_explanation(state, testing::laid_out("BDFH+000B=BDFA", "+-+", "000J-000G=000C", "BDFD+000H=BDBE"));
+}
+BENCHMARK(BM_ExplainSlowestGeneratedPuzzle)->Unit(benchmark::kMillisecond);
+
+// The unique puzzles among the first 400 the test generator makes, one
+// after the other; the time is per puzzle.
+void BM_ExplainGeneratedUniquePuzzles(benchmark::State& state) {
+  std::vector<testing::LaidOutPuzzle> puzzles;
+  std::mt19937 rng(2024);
+  for (int i = 0; i < 400; ++i) {
+    const testing::GeneratedPuzzle generated = testing::generate_puzzle(rng);
+    if (survey_solutions(generated.grid, 0, 2).count != 1) continue;
+    puzzles.push_back({generated.grid, testing::lines_of(generated.grid)});
+  }
+  for (auto _ : state) {
+    for (const auto& puzzle : puzzles) benchmark::DoNotOptimize(explain_puzzle(puzzle.grid, puzzle.lines));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * puzzles.size()));
+  state.counters["puzzles"] = static_cast<double>(puzzles.size());
+}
+BENCHMARK(BM_ExplainGeneratedUniquePuzzles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lettercross

@@ -1,0 +1,57 @@
+#include "explain/deduction.hpp"
+
+namespace lettercross {
+
+const char* difficulty_name(Difficulty level) {
+  switch (level) {
+    case Difficulty::kEasy: return "easy";
+    case Difficulty::kMedium: return "medium";
+    case Difficulty::kHard: return "hard";
+    case Difficulty::kExpert: break;
+  }
+  return "expert";
+}
+
+const char* rule_name(Rule rule) {
+  switch (rule) {
+    case Rule::kLeadingLetters: return "leading letters";
+    case Rule::kUnits: return "units";
+    case Rule::kIdentity: return "identity";
+    case Rule::kSmallProducts: return "small products";
+    case Rule::kLength: return "length";
+    case Rule::kCarries: return "carries";
+    case Rule::kBounds: return "bounds";
+    case Rule::kAllDifferent: return "all different";
+    case Rule::kTrial: return "trial";
+    case Rule::kContradiction: return "contradiction";
+    case Rule::kSeveralSolutions: return "several solutions";
+    case Rule::kSolution: return "solution";
+    case Rule::kSearchOnly: break;
+  }
+  return "search only";
+}
+
+Difficulty rule_difficulty(Rule rule) {
+  switch (rule) {
+    case Rule::kLeadingLetters:
+    case Rule::kUnits:
+    case Rule::kSolution:
+    case Rule::kContradiction:
+    case Rule::kSeveralSolutions:
+    case Rule::kSearchOnly:
+      return Difficulty::kEasy;
+    case Rule::kIdentity:
+    case Rule::kSmallProducts:
+    case Rule::kLength:
+    case Rule::kCarries:
+    case Rule::kBounds:
+      return Difficulty::kMedium;
+    case Rule::kAllDifferent:
+      return Difficulty::kHard;
+    case Rule::kTrial:
+      break;
+  }
+  return Difficulty::kExpert;
+}
+
+}  // namespace lettercross
