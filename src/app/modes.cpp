@@ -14,6 +14,8 @@ constexpr Mode kModes[] = {
      "say for each puzzle whether it has one solution, several or none", run_check_mode},
     {"explain", 'e', "--explain [--json] [--hint [--known A=5,B=1]] FILE",
      "explain the solution step by step, or give only the next step", run_explain_mode},
+    {"generate", 'g', "--generate [-n N] [--seed S] [--difficulty LEVEL] [--ops OPS] [--output DIR] [--answers]",
+     "make new puzzles with exactly one solution", run_generate_mode},
 };
 
 }  // namespace

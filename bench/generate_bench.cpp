@@ -1,0 +1,64 @@
+// Puzzles a second on one core, each checked for its one solution by the
+// dialogue's search, and the two halves of the work apart: drawing grids
+// that hold, and the uniqueness check.
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "generate/number_grid.hpp"
+#include "generate/puzzle_generator.hpp"
+
+namespace lettercross {
+namespace {
+
+void make_puzzles(benchmark::State& state, const std::optional<std::string>& ops) {
+  PuzzleGenerator generator(1, operator_rule(ops));
+  for (auto _ : state) benchmark::DoNotOptimize(generator.next());
+  state.counters["puzzles"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_GeneratePuzzle(benchmark::State& state) { make_puzzles(state, std::nullopt); }
+BENCHMARK(BM_GeneratePuzzle)->Unit(benchmark::kMicrosecond);
+
+// Sums and differences close for most draws; division the least often.
+void BM_GeneratePuzzleSumsAndDifferences(benchmark::State& state) { make_puzzles(state, std::string("+-")); }
+BENCHMARK(BM_GeneratePuzzleSumsAndDifferences)->Unit(benchmark::kMicrosecond);
+
+void BM_GeneratePuzzleAllFour(benchmark::State& state) { make_puzzles(state, std::string("x+-:")); }
+BENCHMARK(BM_GeneratePuzzleAllFour)->Unit(benchmark::kMicrosecond);
+
+// Only the drawing: operators and numbers until a grid keeps every rule.
+void BM_DrawNumberGrid(benchmark::State& state) {
+  RandomSource random(1);
+  const OperatorRule rule = operator_rule(std::nullopt);
+  long draws = 0;
+  for (auto _ : state) {
+    std::optional<GridNumbers> numbers;
+    while (!numbers) {
+      ++draws;
+      numbers = draw_numbers(draw_operators(rule, random), random);
+    }
+    benchmark::DoNotOptimize(numbers);
+  }
+  state.counters["draws_per_grid"] = static_cast<double>(draws) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawNumberGrid)->Unit(benchmark::kMicrosecond);
+
+// Only the uniqueness check, on the grids the generator makes.
+void BM_UniquenessCheck(benchmark::State& state) {
+  PuzzleGenerator generator(1, operator_rule(std::nullopt));
+  std::vector<PuzzleGrid> grids;
+  for (int i = 0; i < 200; ++i) grids.push_back(generator.next().grid);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(has_one_solution(grids[next]));
+    next = (next + 1) % grids.size();
+  }
+}
+BENCHMARK(BM_UniquenessCheck)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lettercross

@@ -1,0 +1,230 @@
+#include "app/generate_mode.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "app/exit_status.hpp"
+#include "app/modes.hpp"
+#include "generate/difficulty_filter.hpp"
+#include "generate/progress_line.hpp"
+#include "generate/puzzle_generator.hpp"
+#include "results/answer_line.hpp"
+
+namespace lettercross {
+namespace {
+
+constexpr const char* kProgramName = "lettercross";
+
+int refuse(std::ostream& err, const std::string& message) {
+  err << kProgramName << ": " << message << '\n';
+  return kExitUsage;
+}
+
+// No seed given: one from the system's entropy, with the time in case that
+// source is weak.
+std::uint64_t fresh_seed() {
+  std::random_device device;
+  const std::uint64_t high = device();
+  const std::uint64_t low = device();
+  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return ((high << 32) | low) ^ (now * 0x9e3779b97f4a7c15ull);
+}
+
+std::string answers_text(const GeneratedPuzzle& puzzle) { return answer_line(puzzle.solution) + "\r\n"; }
+
+bool exists(const std::string& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The files of one run in the folder: all written, or none. Whatever this
+// run created is taken away again when a write fails.
+class FolderOutput {
+ public:
+  explicit FolderOutput(std::string folder) : folder_(std::move(folder)) {}
+  ~FolderOutput() {
+    if (!done_) undo();
+  }
+
+  const std::string& folder() const { return folder_; }
+  std::string path(const std::string& name) const { return folder_ + "/" + name; }
+
+  // Makes the folder (and the folders above it) when missing; "" or the
+  // reason it cannot be written.
+  std::string open() {
+    std::vector<std::string> missing;
+    for (std::string at = folder_; !at.empty() && !exists(at);) {
+      missing.push_back(at);
+      const std::size_t slash = at.find_last_of('/');
+      at = slash == std::string::npos ? "" : at.substr(0, slash);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+      if (::mkdir(it->c_str(), 0777) != 0) return std::strerror(errno);
+      made_folders_.push_back(*it);
+    }
+    struct stat info;
+    if (::stat(folder_.c_str(), &info) != 0) return std::strerror(errno);
+    if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
+    if (::access(folder_.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return "";
+  }
+
+  // Writes a new file; never replaces one. "" or the reason it failed.
+  std::string write(const std::string& name, const std::string& bytes) {
+    const std::string file = path(name);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    made_files_.push_back(file);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        const int error = n < 0 ? errno : ENOSPC;
+        ::close(fd);
+        return std::strerror(error);
+      }
+      written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) return std::strerror(errno);
+    return "";
+  }
+
+  void keep() { done_ = true; }
+
+ private:
+  void undo() {
+    for (const std::string& file : made_files_) ::unlink(file.c_str());
+    for (auto it = made_folders_.rbegin(); it != made_folders_.rend(); ++it) ::rmdir(it->c_str());
+  }
+
+  std::string folder_;
+  std::vector<std::string> made_folders_;
+  std::vector<std::string> made_files_;
+  bool done_ = false;
+};
+
+class RunClock {
+ public:
+  double seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Every name is checked, and the folder made, before any puzzle is: a clash
+// or a folder that takes no files costs nothing.
+std::string prepare_folder(const std::vector<std::string>& names, FolderOutput& output) {
+  for (const std::string& name : names) {
+    if (exists(output.path(name))) return output.path(name) + " exists already; nothing was written";
+  }
+  if (const std::string reason = output.open(); !reason.empty()) {
+    return "cannot write puzzles to " + output.folder() + ": " + reason + "; nothing was written";
+  }
+  return "";
+}
+
+int write_to_folder(const Options& options, const std::vector<std::string>& names, FolderOutput& output,
+                    PuzzleGenerator& generator, GenerateStreams& streams) {
+  ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
+  const RunClock clock;
+  std::vector<GeneratedPuzzle> puzzles;
+  for (long i = 1; i <= options.count; ++i) {
+    puzzles.push_back(generator.next());
+    progress.update(i, clock.seconds());
+  }
+  progress.clear();
+  std::string answers;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (const std::string reason = output.write(names[i], puzzle_text(puzzles[i])); !reason.empty()) {
+      return refuse(streams.err, "cannot write " + output.path(names[i]) + ": " + reason + "; nothing was written");
+    }
+    answers += answers_text(puzzles[i]);
+  }
+  if (options.answers) {
+    if (const std::string reason = output.write(names.back(), answers); !reason.empty()) {
+      return refuse(streams.err, "cannot write " + output.path(names.back()) + ": " + reason + "; nothing was written");
+    }
+  }
+  output.keep();
+  return kExitSuccess;
+}
+
+int write_to_stream(const Options& options, PuzzleGenerator& generator, GenerateStreams& streams) {
+  ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
+  const RunClock clock;
+  for (long i = 1; i <= options.count; ++i) {
+    const GeneratedPuzzle puzzle = generator.next();
+    std::string text = i > 1 ? "\r\n" : "";
+    text += puzzle_text(puzzle);
+    if (options.answers) text += answers_text(puzzle);
+    if (streams.out_shares_terminal) progress.clear();
+    streams.out << text;
+    if (streams.out_shares_terminal) streams.out.flush();
+    progress.update(i, clock.seconds());
+  }
+  progress.clear();
+  streams.out.flush();
+  return kExitSuccess;
+}
+
+}  // namespace
+
+std::vector<std::string> output_file_names(long count, bool answers) {
+  const std::size_t places = std::max<std::size_t>(3, std::to_string(count).size());
+  std::vector<std::string> names;
+  for (long i = 1; i <= count; ++i) {
+    const std::string number = std::to_string(i);
+    names.push_back("puzzle-" + std::string(places - number.size(), '0') + number + ".txt");
+  }
+  if (answers) names.push_back("answers.txt");
+  return names;
+}
+
+int generate_puzzles(const Options& options, GenerateStreams streams) {
+  const OperatorRule rule = operator_rule(options.ops);
+  if (const std::string reason = impossible_rule_reason(rule); !reason.empty()) {
+    return refuse(streams.err, "--ops " + *options.ops + ": " + reason);
+  }
+  std::vector<std::string> names;
+  std::optional<FolderOutput> folder;
+  if (options.output_dir) {
+    names = output_file_names(options.count, options.answers);
+    folder.emplace(*options.output_dir);
+    if (const std::string error = prepare_folder(names, *folder); !error.empty()) return refuse(streams.err, error);
+  }
+  std::uint64_t seed = 0;
+  if (options.seed) {
+    seed = *options.seed;
+  } else {
+    seed = fresh_seed();
+    streams.err << kProgramName << ": seed " << seed << " (--seed " << seed << " makes these puzzles again)\n"
+                << std::flush;
+  }
+  // The command line lets only the four level names through.
+  PuzzleFilter keep;
+  if (options.difficulty) keep = difficulty_filter(*difficulty_named(*options.difficulty));
+  PuzzleGenerator generator(seed, rule, keep);
+  return folder ? write_to_folder(options, names, *folder, generator, streams)
+                : write_to_stream(options, generator, streams);
+}
+
+int run_generate_mode(const Options& options) {
+  const bool err_is_terminal = ::isatty(STDERR_FILENO) == 1;
+  const bool out_shares_terminal = err_is_terminal && ::isatty(STDOUT_FILENO) == 1;
+  return generate_puzzles(options, {std::cout, std::cerr, err_is_terminal, out_shares_terminal});
+}
+
+}  // namespace lettercross

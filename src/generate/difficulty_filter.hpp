@@ -1,0 +1,18 @@
+// --difficulty: keeps only the puzzles the explaining solver rates at one
+// level.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "explain/deduction.hpp"
+#include "generate/puzzle_generator.hpp"
+
+namespace lettercross {
+
+// The level of that name ("easy", "medium", "hard", "expert"), or nothing.
+std::optional<Difficulty> difficulty_named(const std::string& name);
+
+PuzzleFilter difficulty_filter(Difficulty level);
+
+}  // namespace lettercross

@@ -1,0 +1,37 @@
+// The nine numbers of a grid under its six operators, before letters stand
+// for their digits: N1 op1 N2 = N3, N4 op2 N5 = N6, N7 op3 N8 = N9 and the
+// columns N1 op4 N4 = N7, N2 op5 N5 = N8, N3 op6 N6 = N9.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "generate/operator_rule.hpp"
+#include "generate/random_source.hpp"
+
+namespace lettercross {
+
+using GridNumbers = std::array<int, 9>;
+
+constexpr int kLargestNumber = 9999;
+
+// left op right when a puzzle may hold that equation, else -1. The value is
+// a whole number from 1 to 9999 (no number starts with 0, so none is 0), a
+// quotient is exact, and nothing is multiplied or divided by 1 nor divided
+// by itself (a quotient of 1 is the same multiplication by 1 read backwards).
+int combine_numbers(OpCode op, int left, int right);
+
+// How many digits the number has.
+int digit_count(int number);
+
+// Every rule a generated grid keeps before its uniqueness is checked: the six
+// equations under combine_numbers; rows a reader lays out (the first two
+// numbers together have at least 5 digits in row 1, at least 4 in rows 2
+// and 3); all ten digits somewhere in the nine numbers.
+bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& numbers);
+
+// Draws N1, N2 and N4, then takes N5 among those that make the two ways to
+// N9 agree. Nothing when this draw leads to no grid that follows the rules.
+std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random);
+
+}  // namespace lettercross

@@ -1,0 +1,59 @@
+#include "generate/operator_rule.hpp"
+
+namespace lettercross {
+namespace {
+
+constexpr OpCode kKinds[] = {OpCode::kMultiply, OpCode::kAdd, OpCode::kSubtract, OpCode::kDivide};
+
+int index_of(OpCode op) { return static_cast<int>(op); }
+
+}  // namespace
+
+OperatorRule operator_rule(const std::optional<std::string>& ops) {
+  OperatorRule rule;
+  if (!ops) {
+    for (const OpCode kind : kKinds) rule.allowed[index_of(kind)] = true;
+    rule.fewest_kinds = 3;
+    return rule;
+  }
+  for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
+  rule.allowed[index_of(OpCode::kNone)] = false;
+  for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
+  return rule;
+}
+
+std::string impossible_rule_reason(const OperatorRule& rule) {
+  // With products alone, row 1's first two numbers have five digits between
+  // them, so N3 >= 1000; row 2's have four, so N6 >= 100;
+  // and N9 = N3 x N6 would pass 9999.
+  if (rule.fewest_kinds == 1 && rule.allowed[index_of(OpCode::kMultiply)]) {
+    return "no puzzle has multiplications alone: the numbers outgrow four digits";
+  }
+  return "";
+}
+
+bool follows_rule(const GridOperators& ops, const OperatorRule& rule) {
+  std::array<bool, 5> seen{};
+  for (const OpCode op : ops) {
+    if (!rule.allowed[index_of(op)]) return false;
+    seen[index_of(op)] = true;
+  }
+  int kinds = 0;
+  for (const bool s : seen) kinds += s ? 1 : 0;
+  return kinds >= rule.fewest_kinds;
+}
+
+GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
+  OpCode choices[4];
+  int count = 0;
+  for (const OpCode kind : kKinds) {
+    if (rule.allowed[index_of(kind)]) choices[count++] = kind;
+  }
+  GridOperators ops{};
+  do {
+    for (OpCode& op : ops) op = choices[random.below(static_cast<std::uint64_t>(count))];
+  } while (!follows_rule(ops, rule));
+  return ops;
+}
+
+}  // namespace lettercross

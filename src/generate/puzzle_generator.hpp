@@ -1,0 +1,36 @@
+// Makes puzzles one after another from a seed: operators by the rule, numbers
+// that keep the generator's rules, letters for the digits, and only grids the
+// dialogue's search solves in exactly one way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "generate/lettered_puzzle.hpp"
+#include "generate/operator_rule.hpp"
+#include "generate/random_source.hpp"
+
+namespace lettercross {
+
+// A further test a finished puzzle with one solution must pass (a rating,
+// for example); puzzles it refuses are dropped and the next is made.
+using PuzzleFilter = std::function<bool(const GeneratedPuzzle&)>;
+
+// Whether the search the dialogue runs finds exactly one solution; it stops
+// at the second.
+bool has_one_solution(const PuzzleGrid& grid);
+
+class PuzzleGenerator {
+ public:
+  // The rule must allow some puzzle (impossible_rule_reason is empty).
+  PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, PuzzleFilter keep = nullptr);
+
+  GeneratedPuzzle next();
+
+ private:
+  RandomSource random_;
+  OperatorRule rule_;
+  PuzzleFilter keep_;
+};
+
+}  // namespace lettercross

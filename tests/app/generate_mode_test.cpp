@@ -1,0 +1,266 @@
+// --generate as a run sees it: what goes to the output stream, the error
+// stream and the folder, for good options and for those it refuses.
+#include "app/generate_mode.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <sstream>
+
+#include "app/exit_status.hpp"
+#include "explain/puzzle_rating.hpp"
+#include "puzzle/puzzle_loading.hpp"
+#include "support/child_process.hpp"
+#include "support/temp_folder.hpp"
+
+namespace lettercross {
+namespace {
+
+struct RunOutcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Options generate_options(long count, std::optional<std::uint64_t> seed) {
+  Options options;
+  options.mode = "generate";
+  options.count = count;
+  options.seed = seed;
+  return options;
+}
+
+RunOutcome run(const Options& options) {
+  std::ostringstream out;
+  std::ostringstream err;
+  RunOutcome result;
+  result.status = generate_puzzles(options, {out, err, false, false});
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+std::vector<std::string> folder_entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The output split at its CR LF line ends; the last piece is empty when the
+// output ends with a line end.
+std::vector<std::string> crlf_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// "A5 B1 C7 D3 E0 F9 G6 H2 J8 K4": every letter in order, each digit once.
+bool is_answer_line(const std::string& line) {
+  if (line.size() != 29) return false;
+  std::string digits;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    const std::string item = line.substr(3 * static_cast<std::size_t>(letter), 3);
+    if (item[0] != kLetters[letter] || item[1] < '0' || item[1] > '9') return false;
+    if (letter < kLetterCount - 1 && item[2] != ' ') return false;
+    digits += item[1];
+  }
+  std::sort(digits.begin(), digits.end());
+  return digits == "0123456789";
+}
+
+// Each block of lines is a puzzle the reader takes (and its answer line when
+// `answers`), with an empty line between blocks and a line end after the
+// last line.
+void expect_puzzle_blocks(const std::string& out, std::size_t count, bool answers) {
+  const std::vector<std::string> lines = crlf_lines(out);
+  const std::size_t block = answers ? 5 : 4;
+  ASSERT_EQ(lines.size(), count * (block + 1)) << out;
+  const TempFolder temp;
+  for (std::size_t p = 0; p < count; ++p) {
+    const auto first = lines.begin() + static_cast<std::ptrdiff_t>(p * (block + 1));
+    std::string puzzle;
+    for (auto line = first; line != first + 4; ++line) puzzle += *line + "\r\n";
+    const PuzzleLoad load = load_puzzle(temp.write("puzzle.txt", puzzle));
+    EXPECT_TRUE(load.puzzle) << puzzle << load.error;
+    if (answers) {
+      EXPECT_TRUE(is_answer_line(first[4])) << first[4];
+    }
+    EXPECT_EQ(first[static_cast<std::ptrdiff_t>(block)], "") << "an empty line after each puzzle but the last";
+  }
+}
+
+TEST(GenerateMode, PuzzlesOnTheOutputWithABlankLineBetweenAndTheirAnswers) {
+  Options options = generate_options(3, 5);
+  const RunOutcome plain = run(options);
+  EXPECT_EQ(plain.status, kExitSuccess);
+  EXPECT_EQ(plain.err, "") << "a given seed is not repeated";
+  expect_puzzle_blocks(plain.out, 3, false);
+
+  options.answers = true;
+  const RunOutcome answered = run(options);
+  expect_puzzle_blocks(answered.out, 3, true);
+  // The same puzzles, each followed by its answer.
+  std::vector<std::string> without_answers = crlf_lines(answered.out);
+  for (const std::ptrdiff_t answer : {16, 10, 4}) without_answers.erase(without_answers.begin() + answer);
+  EXPECT_EQ(without_answers, crlf_lines(plain.out));
+}
+
+TEST(GenerateMode, WithoutASeedOneIsDrawnAndNamedSoTheRunCanBeMadeAgain) {
+  const RunOutcome drawn = run(generate_options(2, std::nullopt));
+  const std::string lead = "lettercross: seed ";
+  ASSERT_EQ(drawn.err.substr(0, lead.size()), lead);
+  const std::string seed = drawn.err.substr(lead.size(), drawn.err.find(' ', lead.size()) - lead.size());
+  EXPECT_EQ(drawn.err, lead + seed + " (--seed " + seed + " makes these puzzles again)\n");
+  const RunOutcome again = run(generate_options(2, std::stoull(seed)));
+  EXPECT_EQ(again.out, drawn.out);
+}
+
+TEST(GenerateMode, OneFilePerPuzzleInANewFolderWithTheAnswersBeside) {
+  const TempFolder temp;
+  const std::string folder = temp.file("made/puzzles");
+  Options options = generate_options(3, 9);
+  options.output_dir = folder;
+  options.answers = true;
+  const RunOutcome made = run(options);
+  ASSERT_EQ(made.status, kExitSuccess) << made.err;
+  EXPECT_EQ(made.out, "");
+  EXPECT_EQ(folder_entries(folder),
+            (std::vector<std::string>{"answers.txt", "puzzle-001.txt", "puzzle-002.txt", "puzzle-003.txt"}));
+
+  // The files hold what the output stream gets for the same seed.
+  Options to_stream = generate_options(3, 9);
+  to_stream.answers = true;
+  EXPECT_EQ(read_file(folder + "/puzzle-001.txt") + read_file(folder + "/answers.txt").substr(0, 31) + "\r\n" +
+                read_file(folder + "/puzzle-002.txt") + read_file(folder + "/answers.txt").substr(31, 31) + "\r\n" +
+                read_file(folder + "/puzzle-003.txt") + read_file(folder + "/answers.txt").substr(62),
+            run(to_stream).out);
+  for (const std::string name : {"puzzle-001.txt", "puzzle-002.txt", "puzzle-003.txt"}) {
+    const PuzzleLoad load = load_puzzle(folder + "/" + name);
+    EXPECT_TRUE(load.puzzle) << name << ": " << load.error;
+  }
+}
+
+TEST(GenerateMode, FileNamesGrowWithTheCountSoTheyStillSort) {
+  const std::vector<std::string> few = output_file_names(12, true);
+  EXPECT_EQ(few.front(), "puzzle-001.txt");
+  EXPECT_EQ(few[11], "puzzle-012.txt");
+  EXPECT_EQ(few.back(), "answers.txt");
+  const std::vector<std::string> many = output_file_names(1000, false);
+  EXPECT_EQ(many.size(), 1000u);
+  EXPECT_EQ(many.front(), "puzzle-0001.txt");
+  EXPECT_EQ(many.back(), "puzzle-1000.txt");
+  EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
+}
+
+TEST(GenerateMode, NeverOverwritesAndThenWritesNothing) {
+  for (const bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "answers.txt is there" : "puzzle-002.txt is there");
+    const TempFolder temp;
+    const std::string existing = temp.write(answers ? "answers.txt" : "puzzle-002.txt", "mine\r\n");
+    Options options = generate_options(3, 1);
+    options.output_dir = temp.path();
+    options.answers = answers;
+    const RunOutcome refused = run(options);
+    EXPECT_EQ(refused.status, kExitUsage);
+    EXPECT_EQ(refused.err, "lettercross: " + existing + " exists already; nothing was written\n");
+    EXPECT_EQ(folder_entries(temp.path()).size(), 1u);
+    EXPECT_EQ(read_file(existing), "mine\r\n");
+  }
+}
+
+TEST(GenerateMode, AFolderThatCannotBeMadeIsRefusedWithNothingWritten) {
+  const TempFolder temp;
+  const std::string file = temp.write("plain.txt", "");
+  Options options = generate_options(2, 1);
+  options.output_dir = file + "/puzzles";
+  const RunOutcome refused = run(options);
+  EXPECT_EQ(refused.status, kExitUsage);
+  EXPECT_EQ(refused.err,
+            "lettercross: cannot write puzzles to " + file + "/puzzles: Not a directory; nothing was written\n");
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(folder_entries(temp.path()), std::vector<std::string>{"plain.txt"});
+}
+
+TEST(GenerateMode, EveryPuzzleOfADifficultyIsRatedSo) {
+  for (const std::string level : {"easy", "hard"}) {
+    const TempFolder temp;
+    Options options = generate_options(2, 4);
+    options.difficulty = level;
+    options.output_dir = temp.path();
+    ASSERT_EQ(run(options).status, kExitSuccess) << level;
+    for (const std::string name : {"puzzle-001.txt", "puzzle-002.txt"}) {
+      const PuzzleLoad load = load_puzzle(temp.file(name));
+      ASSERT_TRUE(load.puzzle) << load.error;
+      const std::optional<PuzzleRating> rating = rate_puzzle(load.puzzle->grid, load.puzzle->lines);
+      ASSERT_TRUE(rating) << name;
+      EXPECT_EQ(difficulty_name(rating->level), level) << read_file(temp.file(name));
+    }
+  }
+}
+
+// Real faults: a folder the user may not write to, a disk that fills up
+// halfway through the files. Both need root, to drop it or to mount.
+class GenerateModeFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to drop to another user or mount";
+    ::chmod(temp_.path().c_str(), 0755);
+  }
+  TempFolder temp_;
+};
+
+TEST_F(GenerateModeFaults, AFolderTheUserMayNotWriteToIsRefusedUpFront) {
+  EXPECT_EQ(run_in_child([&] {
+              if (!become_nobody()) return std::string("cannot become nobody");
+              Options options = generate_options(2, 1);
+              options.output_dir = temp_.path();
+              const RunOutcome refused = run(options);
+              const std::string expected = "lettercross: cannot write puzzles to " + temp_.path() +
+                                           ": Permission denied; nothing was written\n";
+              if (refused.status == kExitUsage && refused.err == expected) return std::string();
+              return "status " + std::to_string(refused.status) + ", " + refused.err;
+            }),
+            "");
+  EXPECT_TRUE(folder_entries(temp_.path()).empty());
+}
+
+TEST_F(GenerateModeFaults, ADiskThatFillsUpTakesBackEveryFileAndTheFolderMade) {
+  const std::string disk = temp_.file("disk");
+  std::filesystem::create_directory(disk);
+  const std::string verdict = run_in_child([&] {
+    // Each file takes a page of the 64 KB: the seventeenth finds no room.
+    if (!mount_small_disk(disk, 64)) return std::string("skip: no private tmpfs here");
+    Options options = generate_options(40, 1);
+    options.output_dir = disk + "/puzzles";
+    const RunOutcome refused = run(options);
+    const std::string expected_start = "lettercross: cannot write " + disk + "/puzzles/puzzle-0";
+    if (refused.status != kExitUsage || refused.err.rfind(expected_start, 0) != 0 ||
+        refused.err.find(": No space left on device; nothing was written\n") == std::string::npos) {
+      return "status " + std::to_string(refused.status) + ", " + refused.err;
+    }
+    return folder_entries(disk).empty() ? std::string() : std::string("files or the folder were left behind");
+  });
+  if (verdict.rfind("skip:", 0) == 0) GTEST_SKIP() << verdict;
+  EXPECT_EQ(verdict, "");
+}
+
+TEST(GenerateMode, OptionsNoRunCanFollowAreRefusedBeforeAnything) {
+  Options only_products = generate_options(1, std::nullopt);
+  only_products.ops = "x";
+  const RunOutcome products = run(only_products);
+  EXPECT_EQ(products.status, kExitUsage);
+  EXPECT_EQ(products.out, "");
+  EXPECT_EQ(products.err,
+            "lettercross: --ops x: no puzzle has multiplications alone: the numbers outgrow four digits\n");
+}
+
+}  // namespace
+}  // namespace lettercross
