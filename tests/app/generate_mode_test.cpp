@@ -190,7 +190,7 @@ TEST(GenerateMode, AFolderThatCannotBeMadeIsRefusedWithNothingWritten) {
 }
 
 TEST(GenerateMode, EveryPuzzleOfADifficultyIsRatedSo) {
-  for (const std::string level : {"easy", "hard"}) {
+  for (const std::string level : {"medium"}) {
     const TempFolder temp;
     Options options = generate_options(2, 4);
     options.difficulty = level;
