@@ -16,7 +16,7 @@ namespace {
 
 void make_puzzles(benchmark::State& state, const std::optional<std::string>& ops) {
   PuzzleGenerator generator(1, operator_rule(ops));
-  for (auto _ : state) benchmark::DoNotOptimize(generator.next());
+  for (auto _ : state) benchmark::DoNotOptimize(*generator.next());
   state.counters["puzzles"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
@@ -51,7 +51,7 @@ BENCHMARK(BM_DrawNumberGrid)->Unit(benchmark::kMicrosecond);
 void BM_UniquenessCheck(benchmark::State& state) {
   PuzzleGenerator generator(1, operator_rule(std::nullopt));
   std::vector<PuzzleGrid> grids;
-  for (int i = 0; i < 200; ++i) grids.push_back(generator.next().grid);
+  for (int i = 0; i < 200; ++i) grids.push_back(generator.next()->grid);
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(has_one_solution(grids[next]));

@@ -30,6 +30,13 @@ int refuse(std::ostream& err, const std::string& message) {
   return kExitUsage;
 }
 
+// The filter of --difficulty refused every puzzle for a long while.
+int give_up(std::ostream& err, const Options& options, const std::string& outcome) {
+  err << kProgramName << ": no puzzle rated " << options.difficulty.value_or("") << " among the last "
+      << kMostRefusedInARow << " made; that level is rare with these operators; " << outcome << '\n';
+  return kExitFailure;
+}
+
 // No seed given: one from the system's entropy, with the time in case that
 // source is weak.
 std::uint64_t fresh_seed() {
@@ -142,7 +149,12 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   const RunClock clock;
   std::vector<GeneratedPuzzle> puzzles;
   for (long i = 1; i <= options.count; ++i) {
-    puzzles.push_back(generator.next());
+    std::optional<GeneratedPuzzle> puzzle = generator.next();
+    if (!puzzle) {
+      progress.clear();
+      return give_up(streams.err, options, "nothing was written");
+    }
+    puzzles.push_back(std::move(*puzzle));
     progress.update(i, clock.seconds());
   }
   progress.clear();
@@ -166,7 +178,13 @@ int write_to_stream(const Options& options, PuzzleGenerator& generator, Generate
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   for (long i = 1; i <= options.count; ++i) {
-    const GeneratedPuzzle puzzle = generator.next();
+    const std::optional<GeneratedPuzzle> made = generator.next();
+    if (!made) {
+      progress.clear();
+      streams.out.flush();
+      return give_up(streams.err, options, "stopped after " + std::to_string(i - 1) + " puzzles");
+    }
+    const GeneratedPuzzle& puzzle = *made;
     std::string text = i > 1 ? "\r\n" : "";
     text += puzzle_text(puzzle);
     if (options.answers) text += answers_text(puzzle);

@@ -9,11 +9,12 @@ namespace lettercross {
 
 bool has_one_solution(const PuzzleGrid& grid) { return survey_solutions(grid, 0, 2).count == 1; }
 
-PuzzleGenerator::PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, PuzzleFilter keep)
-    : random_(seed), rule_(rule), keep_(std::move(keep)) {}
+PuzzleGenerator::PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, PuzzleFilter keep,
+                                 long most_refused)
+    : random_(seed), rule_(rule), keep_(std::move(keep)), most_refused_(most_refused) {}
 
-GeneratedPuzzle PuzzleGenerator::next() {
-  for (;;) {
+std::optional<GeneratedPuzzle> PuzzleGenerator::next() {
+  for (long refused = 0; refused < most_refused_;) {
     // A few draws of numbers for each draw of operators: drawing is most of
     // the work, and a rarely closing set of operators gets its fair chance.
     constexpr int kNumberDraws = 16;
@@ -26,9 +27,13 @@ GeneratedPuzzle PuzzleGenerator::next() {
     random_.shuffle(letter_of_digit);
     GeneratedPuzzle puzzle = letter_puzzle(ops, *numbers, letter_of_digit);
     if (!has_one_solution(puzzle.grid)) continue;
-    if (keep_ && !keep_(puzzle)) continue;
+    if (keep_ && !keep_(puzzle)) {
+      ++refused;
+      continue;
+    }
     return puzzle;
   }
+  return std::nullopt;
 }
 
 }  // namespace lettercross

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "generate/lettered_puzzle.hpp"
 #include "generate/operator_rule.hpp"
@@ -20,17 +21,26 @@ using PuzzleFilter = std::function<bool(const GeneratedPuzzle&)>;
 // at the second.
 bool has_one_solution(const PuzzleGrid& grid);
 
+// How many puzzles with one solution the filter may refuse in a row before
+// the generator gives up: a level that rare would keep a run going for
+// minutes. Counted, not timed, so a seed still gives the same puzzles.
+constexpr long kMostRefusedInARow = 5000;
+
 class PuzzleGenerator {
  public:
   // The rule must allow some puzzle (impossible_rule_reason is empty).
-  PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, PuzzleFilter keep = nullptr);
+  PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, PuzzleFilter keep = nullptr,
+                  long most_refused = kMostRefusedInARow);
 
-  GeneratedPuzzle next();
+  // The next puzzle; nothing once the filter has refused most_refused
+  // puzzles in a row.
+  std::optional<GeneratedPuzzle> next();
 
  private:
   RandomSource random_;
   OperatorRule rule_;
   PuzzleFilter keep_;
+  long most_refused_;
 };
 
 }  // namespace lettercross

@@ -107,7 +107,7 @@ TEST(PuzzleGenerator, EveryPuzzleOfManySeedsHasExactlyTheOneSolutionItWasMadeFro
   for (std::uint64_t seed = 0; seed < 300; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     PuzzleGenerator generator(seed, operator_rule(std::nullopt));
-    const GeneratedPuzzle puzzle = generator.next();
+    const GeneratedPuzzle puzzle = *generator.next();
     EXPECT_GE(expect_well_made(puzzle).size(), 3u) << "three of the four operators at least";
 
     const SolutionSurvey survey = survey_solutions(puzzle.grid, 2);
@@ -128,7 +128,7 @@ TEST(PuzzleGenerator, EveryOperatorSetThatAllowsPuzzlesIsUsedExactly) {
     ASSERT_EQ(impossible_rule_reason(rule), "") << ops;
     PuzzleGenerator generator(7, rule);
     for (int i = 0; i < 3; ++i) {
-      const GeneratedPuzzle puzzle = generator.next();
+      const GeneratedPuzzle puzzle = *generator.next();
       const std::set<char> used = expect_well_made(puzzle);
       EXPECT_EQ(used, std::set<char>(ops.begin(), ops.end())) << puzzle_text(puzzle);
       EXPECT_EQ(survey_solutions(puzzle.grid, 0).count, 1) << puzzle_text(puzzle);
@@ -144,7 +144,7 @@ TEST(PuzzleGenerator, MultiplicationAloneIsRefusedUpFront) {
 std::string puzzles_text(std::uint64_t seed, const std::optional<std::string>& ops, int count) {
   PuzzleGenerator generator(seed, operator_rule(ops));
   std::string text;
-  for (int i = 0; i < count; ++i) text += puzzle_text(generator.next());
+  for (int i = 0; i < count; ++i) text += puzzle_text(*generator.next());
   return text;
 }
 
@@ -166,8 +166,23 @@ TEST(PuzzleGenerator, AFilterDropsThePuzzlesItRefuses) {
     ++offered;
     return puzzle.typed.line[kRow1Line].find(':') != std::string::npos;
   });
-  for (int i = 0; i < 5; ++i) EXPECT_NE(generator.next().typed.line[kRow1Line].find(':'), std::string::npos);
+  for (int i = 0; i < 5; ++i) EXPECT_NE(generator.next()->typed.line[kRow1Line].find(':'), std::string::npos);
   EXPECT_GT(offered, 5);
+}
+
+// A filter that nothing passes ends the run after a count of refusals, the
+// same for every run of the seed, instead of going on for ever.
+TEST(PuzzleGenerator, GivesUpAfterRefusingTooManyInARow) {
+  int offered = 0;
+  PuzzleGenerator generator(
+      3, operator_rule(std::nullopt),
+      [&](const GeneratedPuzzle&) {
+        ++offered;
+        return false;
+      },
+      20);
+  EXPECT_FALSE(generator.next().has_value());
+  EXPECT_EQ(offered, 20);
 }
 
 }  // namespace
