@@ -37,7 +37,7 @@ enum : int {
 // Every option, with the modes it belongs to (comma-separated; "" when it
 // is a mode itself or belongs to none), the name of its value in --help, and
 // its line in --help.
-struct OptionSpec {
+struct OptionEntry {
   option long_option;
   const char* modes;
   const char* value_name;
@@ -46,7 +46,7 @@ struct OptionSpec {
 
 constexpr const char* kDifficultyLevels[] = {"easy", "medium", "hard", "expert"};
 
-const OptionSpec kOptions[] = {
+const OptionEntry kOptions[] = {
     {{"check", no_argument, nullptr, 'c'}, "", "", "check each FILE: one solution, several or none"},
     {{"explain", no_argument, nullptr, 'e'}, "", "", "explain the solution of FILE step by step"},
     {{"generate", no_argument, nullptr, 'g'}, "", "", "make new puzzles with exactly one solution"},
@@ -74,18 +74,18 @@ std::string short_options() {
   // Options may follow the operands, as with GNU tools; "--" ends them. The
   // leading ':' reports a missing value apart from an unknown option.
   std::string result = ":";
-  for (const OptionSpec& spec : kOptions) {
-    const int value = spec.long_option.val;
+  for (const OptionEntry& entry : kOptions) {
+    const int value = entry.long_option.val;
     if (value >= 256) continue;
     result += static_cast<char>(value);
-    if (spec.long_option.has_arg == required_argument) result += ':';
+    if (entry.long_option.has_arg == required_argument) result += ':';
   }
   return result;
 }
 
-const OptionSpec* spec_for(int value) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.long_option.val == value) return &spec;
+const OptionEntry* entry_for(int value) {
+  for (const OptionEntry& entry : kOptions) {
+    if (entry.long_option.val == value) return &entry;
   }
   return nullptr;
 }
@@ -100,8 +100,8 @@ bool parse_whole_number(const char* text, long low, long high, long& value) {
   return true;
 }
 
-bool belongs_to(const OptionSpec& spec, const std::string& mode) {
-  const std::string modes = spec.modes;
+bool belongs_to(const OptionEntry& entry, const std::string& mode) {
+  const std::string modes = entry.modes;
   if (modes.empty()) return true;
   std::size_t start = 0;
   for (;;) {
@@ -112,7 +112,7 @@ bool belongs_to(const OptionSpec& spec, const std::string& mode) {
   }
 }
 
-std::string option_name(const OptionSpec& spec) { return std::string("--") + spec.long_option.name; }
+std::string option_name(const OptionEntry& entry) { return std::string("--") + entry.long_option.name; }
 
 CommandLine usage_error(std::string message) {
   CommandLine result;
@@ -217,13 +217,13 @@ std::string check_operands(const Options& options) {
 
 CommandLine parse_command_line(int argc, char* argv[]) {
   std::vector<option> long_options;
-  for (const OptionSpec& spec : kOptions) long_options.push_back(spec.long_option);
+  for (const OptionEntry& entry : kOptions) long_options.push_back(entry.long_option);
   long_options.push_back({nullptr, 0, nullptr, 0});
   const std::string shorts = short_options();
 
   CommandLine result;
   Options& options = result.options;
-  std::vector<const OptionSpec*> given;
+  std::vector<const OptionEntry*> given;
   opterr = 0;  // the messages are the program's own, on one line
   optind = 0;  // a fresh scan, also when called again (tests do)
   for (;;) {
@@ -247,10 +247,10 @@ CommandLine parse_command_line(int argc, char* argv[]) {
       result.action = CommandLine::Action::kVersion;
       return result;
     }
-    const OptionSpec* spec = spec_for(value);
-    if (*spec->modes == '\0') {
-      const Mode* mode = find_mode(spec->long_option.name);
-      if (mode == nullptr) return usage_error(option_name(*spec) + " is not available in this build");
+    const OptionEntry* entry = entry_for(value);
+    if (*entry->modes == '\0') {
+      const Mode* mode = find_mode(entry->long_option.name);
+      if (mode == nullptr) return usage_error(option_name(*entry) + " is not available in this build");
       if (!options.mode.empty() && options.mode != mode->name) {
         return usage_error("--" + options.mode + " and --" + mode->name + " cannot be combined");
       }
@@ -260,13 +260,13 @@ CommandLine parse_command_line(int argc, char* argv[]) {
     if (const std::string error = take_option(value, optarg, options); !error.empty()) {
       return usage_error(error);
     }
-    given.push_back(spec);
+    given.push_back(entry);
   }
-  for (const OptionSpec* spec : given) {
-    if (!belongs_to(*spec, options.mode)) {
-      std::string modes = spec->modes;
+  for (const OptionEntry* entry : given) {
+    if (!belongs_to(*entry, options.mode)) {
+      std::string modes = entry->modes;
       for (std::size_t comma; (comma = modes.find(',')) != std::string::npos;) modes.replace(comma, 1, " or --");
-      return usage_error(option_name(*spec) + " goes with --" + modes);
+      return usage_error(option_name(*entry) + " goes with --" + modes);
     }
   }
   for (int i = optind; i < argc; ++i) options.files.emplace_back(argv[i]);
@@ -280,11 +280,11 @@ std::string help_text() {
     text += std::string("  ") + kProgramName + " " + mode->synopsis + "\n      " + mode->summary + "\n";
   }
   text += std::string("  ") + kProgramName + " --help | --version\n\nOptions:\n";
-  for (const OptionSpec& spec : kOptions) {
-    std::string name = option_name(spec);
-    if (spec.long_option.val < 256) name = std::string("-") + static_cast<char>(spec.long_option.val) + ", " + name;
-    if (spec.long_option.has_arg == required_argument) name += std::string(" ") + spec.value_name;
-    text += "  " + name + std::string(name.size() < 22 ? 22 - name.size() : 1, ' ') + spec.help + "\n";
+  for (const OptionEntry& entry : kOptions) {
+    std::string name = option_name(entry);
+    if (entry.long_option.val < 256) name = std::string("-") + static_cast<char>(entry.long_option.val) + ", " + name;
+    if (entry.long_option.has_arg == required_argument) name += std::string(" ") + entry.value_name;
+    text += "  " + name + std::string(name.size() < 22 ? 22 - name.size() : 1, ' ') + entry.help + "\n";
   }
   text +=
       "\nExit status:\n"

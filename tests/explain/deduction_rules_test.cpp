@@ -22,15 +22,15 @@ GridView view_of_row(const std::string& row) {
 }
 
 // "A23 B47": A may be 2 or 3, B 4 or 7; unnamed letters keep every digit.
-Domains domains_of(const std::string& spec) {
+Domains domains_of(const std::string& text) {
   Domains domains = open_domains();
   std::size_t at = 0;
-  while (at < spec.size()) {
-    const int letter = letter_index(spec[at++]);
+  while (at < text.size()) {
+    const int letter = letter_index(text[at++]);
     DigitSet set = 0;
-    while (at < spec.size() && spec[at] != ' ') set |= digit_bit(spec[at++] - '0');
+    while (at < text.size() && text[at] != ' ') set |= digit_bit(text[at++] - '0');
     domains[letter] = set;
-    if (at < spec.size()) ++at;
+    if (at < text.size()) ++at;
   }
   return domains;
 }
