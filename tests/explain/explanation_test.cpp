@@ -166,10 +166,10 @@ TEST(Explanation, AGridTheScratchResultDecidesIsSolvedBySearchOnly) {
                                                                                           : Outcome::kSeveral);
 }
 
-std::array<int, kLetterCount> known_digits(const std::string& spec) {
+std::array<int, kLetterCount> known_digits(const std::string& text) {
   std::array<int, kLetterCount> known;
   known.fill(-1);
-  for (std::size_t at = 0; at + 2 < spec.size() + 1; at += 4) known[letter_index(spec[at])] = spec[at + 2] - '0';
+  for (std::size_t at = 0; at + 2 < text.size() + 1; at += 4) known[letter_index(text[at])] = text[at + 2] - '0';
   return known;
 }
 
