@@ -49,21 +49,26 @@ std::string file_name_from(Screen& screen, Keyboard& keyboard,
 
 // Reading, checking and layout; a puzzle that cannot be worked with is
 // refused here, before its file is changed. Then the rewrite.
-PuzzleLines prepare_puzzle(Screen& screen, Keyboard& keyboard, const std::string& file_name,
-                           CharCheck& check) {
+// Nothing when the puzzle was refused, and the dialogue is over.
+std::optional<PuzzleLines> prepare_puzzle(Screen& screen, Keyboard& keyboard, const std::string& file_name,
+                                          CharCheck& check) {
   PuzzleLines lines;
   try {
     lines = lay_out_read_lines(read_puzzle_lines(file_name), check);
   } catch (const PuzzleRejection& rejection) {
     show_rejection_screen(screen, keyboard, rejection);
+    return std::nullopt;
   }
   write_laid_out_rows(screen, lines);
   rewrite_puzzle_file(file_name, lines);
   return lines;
 }
 
-[[noreturn]] void run_stages(Screen& screen, Keyboard& keyboard, Clock& clock,
-                             const std::optional<std::string>& file_argument) {
+// Returns at every ordinary end. Those ends return rather than throw: in the
+// statically linked program the first exception makes the unwinder sort the
+// frame tables of the whole binary, which costs more than a run's own work.
+void run_stages(Screen& screen, Keyboard& keyboard, Clock& clock,
+                const std::optional<std::string>& file_argument) {
   CharCheck check;
   screen.clear_screen();
   const float start_time = clock.seconds_since_midnight();
@@ -73,10 +78,14 @@ PuzzleLines prepare_puzzle(Screen& screen, Keyboard& keyboard, const std::string
   if (file_name.empty()) file_name = kDefaultFileName;
   write_file_name_line(screen, file_name);
 
-  const PuzzleLines lines = prepare_puzzle(screen, keyboard, file_name, check);
-  write_lead_table(screen, extract_lead_letters(lines));
-  if (!check.message.empty()) show_invalid_character_screen(screen, keyboard, lines, check);
-  run_search(screen, keyboard, clock, extract_grid(lines), lines, file_name, start_time);
+  const std::optional<PuzzleLines> lines = prepare_puzzle(screen, keyboard, file_name, check);
+  if (!lines) return;
+  write_lead_table(screen, extract_lead_letters(*lines));
+  if (!check.message.empty()) {
+    show_invalid_character_screen(screen, keyboard, *lines, check);
+    return;
+  }
+  run_search(screen, keyboard, clock, extract_grid(*lines), *lines, file_name, start_time);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/run_search.hpp"
 
 #include "console/number_format.hpp"
-#include "console/program_end.hpp"
 #include "results/reports.hpp"
 #include "results/result_screens.hpp"
 #include "solver/search.hpp"
@@ -65,7 +64,7 @@ class SearchSession : public SearchEvents {
 void run_search(Screen& screen, Keyboard& keyboard, Clock& clock, const PuzzleGrid& grid,
                 const PuzzleLines& lines, const std::string& file_name, float start_time) {
   SearchSession session(screen, keyboard, clock, lines, file_name, start_time);
-  if (!search_assignments(grid, session)) throw ProgramEnd{0};
+  if (!search_assignments(grid, session)) return;
   screen.write_text("SORRY NO SOLUTION FOUND");
   screen.write_line_end();
   screen.write_line_end();
@@ -73,7 +72,6 @@ void run_search(Screen& screen, Keyboard& keyboard, Clock& clock, const PuzzleGr
   screen.write_text("Hit key to abort program");
   screen.write_line_end();
   keyboard.wait_key();
-  throw ProgramEnd{0};
 }
 
 }  // namespace lettercross

@@ -11,8 +11,9 @@
 
 namespace lettercross {
 
-// Never returns: every way out ends the program.
-[[noreturn]] void run_search(Screen& screen, Keyboard& keyboard, Clock& clock,
+// Returns when the dialogue is over: the user stopped at a solution, or the
+// search ran out and a key was pressed after its message.
+void run_search(Screen& screen, Keyboard& keyboard, Clock& clock,
                              const PuzzleGrid& grid, const PuzzleLines& lines,
                              const std::string& file_name, float start_time);
 

@@ -1,6 +1,5 @@
 #include "puzzle/invalid_character_screen.hpp"
 
-#include "console/program_end.hpp"
 
 namespace lettercross {
 
@@ -22,7 +21,6 @@ void show_invalid_character_screen(Screen& screen, Keyboard& keyboard, const Puz
     screen.write_line_end();
   }
   keyboard.wait_key();
-  throw ProgramEnd{0};
 }
 
 }  // namespace lettercross

@@ -7,9 +7,9 @@
 
 namespace lettercross {
 
-// Names the offending character, shows the four lines, waits for a key and
-// ends the program.
-[[noreturn]] void show_invalid_character_screen(Screen& screen, Keyboard& keyboard,
-                                                const PuzzleLines& lines, const CharCheck& check);
+// Names the offending character, shows the four lines and waits for a key;
+// the dialogue is then over.
+void show_invalid_character_screen(Screen& screen, Keyboard& keyboard, const PuzzleLines& lines,
+                                   const CharCheck& check);
 
 }  // namespace lettercross

@@ -1,7 +1,6 @@
 #include "puzzle/puzzle_rejection.hpp"
 
 #include "console/number_format.hpp"
-#include "console/program_end.hpp"
 
 namespace lettercross {
 namespace {
@@ -33,7 +32,6 @@ void show_rejection_screen(Screen& screen, Keyboard& keyboard, const PuzzleRejec
   screen.write_text("Hit key to abort program");
   screen.write_line_end();
   keyboard.wait_key();
-  throw ProgramEnd{0};
 }
 
 }  // namespace lettercross

@@ -16,8 +16,7 @@ struct PuzzleRejection {
   std::string problem;  // what is wrong with it, in plain words
 };
 
-// Shows the refusal, waits for a key and ends the program.
-[[noreturn]] void show_rejection_screen(Screen& screen, Keyboard& keyboard,
-                                        const PuzzleRejection& rejection);
+// Shows the refusal and waits for a key; the dialogue is then over.
+void show_rejection_screen(Screen& screen, Keyboard& keyboard, const PuzzleRejection& rejection);
 
 }  // namespace lettercross
