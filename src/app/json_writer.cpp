@@ -3,49 +3,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "console/utf8.hpp"
+
 namespace lettercross {
-namespace {
-
-// The length of the valid UTF-8 sequence at `at`, or 0.
-std::size_t utf8_sequence(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  unsigned low = 0x80;
-  unsigned high = 0xbf;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    if (lead == 0xe0) low = 0xa0;   // no overlong forms
-    if (lead == 0xed) high = 0x9f;  // no surrogates
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    if (lead == 0xf0) low = 0x90;
-    if (lead == 0xf4) high = 0x8f;
-  }
-  if (length == 0 || at + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto byte = static_cast<unsigned char>(text[at + k]);
-    if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xbf)) return 0;
-  }
-  return length;
-}
-
-}  // namespace
 
 std::string json_string(std::string_view text) {
   std::string out = "\"";
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte >= 0x80) {
-      const std::size_t length = utf8_sequence(text, at);
-      if (length == 0) {
-        out += "\\ufffd";
-        ++at;
+      const Utf8Char c = next_utf8_char(text.substr(at));
+      if (c.valid) {
+        out.append(text.substr(at, c.length));
       } else {
-        out.append(text.substr(at, length));
-        at += length;
+        out += "\\ufffd";
       }
+      at += c.length;
       continue;
     }
     switch (byte) {

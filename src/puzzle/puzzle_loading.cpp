@@ -2,6 +2,7 @@
 
 #include "console/file_errors.hpp"
 #include "console/program_end.hpp"
+#include "console/utf8.hpp"
 #include "puzzle/grid_extraction.hpp"
 #include "puzzle/puzzle_file.hpp"
 #include "puzzle/puzzle_rejection.hpp"
@@ -29,20 +30,6 @@ std::string failure_words(int code) {
   }
 }
 
-// The length of the UTF-8 sequence that starts at `at`, or 0 when the bytes
-// there are no valid sequence.
-std::size_t utf8_length(const std::string& text, std::size_t at) {
-  const auto byte = static_cast<unsigned char>(text[at]);
-  const std::size_t length = byte < 0x80 ? 1 : byte >= 0xc2 && byte <= 0xdf ? 2 : byte >= 0xe0 && byte <= 0xef ? 3
-                             : byte >= 0xf0 && byte <= 0xf4                  ? 4
-                                                                             : 0;
-  if (length == 0 || at + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((static_cast<unsigned char>(text[at + k]) & 0xc0) != 0x80) return 0;
-  }
-  return length;
-}
-
 std::string hex_byte(unsigned char byte) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   return std::string("byte 0x") + kDigits[byte >> 4] + kDigits[byte & 15];
@@ -55,23 +42,23 @@ std::string invalid_character_words(const PuzzleLines& read) {
     const std::string& text = read.line[line];
     std::size_t column = 1;
     for (std::size_t at = 0; at < text.size(); ++column) {
-      const std::size_t length = utf8_length(text, at);
+      const Utf8Char c = next_utf8_char(std::string_view(text).substr(at));
       const auto byte = static_cast<unsigned char>(text[at]);
       std::string named;
-      if (length == 1) {
+      if (c.valid && c.length == 1) {
         CharCheck check;
         normalize_char(text[at], check);
         if (!check.message.empty()) {
           named = byte >= 0x20 && byte < 0x7f ? "'" + std::string(1, text[at]) + "'" : hex_byte(byte);
         }
       } else {
-        named = length == 0 ? hex_byte(byte) : "'" + text.substr(at, length) + "'";
+        named = c.valid ? "'" + text.substr(at, c.length) + "'" : hex_byte(byte);
       }
       if (!named.empty()) {
         return "invalid character " + named + " in line " + std::to_string(line + 1) + ", column " +
                std::to_string(column);
       }
-      at += length == 0 ? 1 : length;
+      at += c.length;
     }
   }
   return "invalid character";
