@@ -8,6 +8,7 @@
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
+#include "console/utf8.hpp"
 #include "explain/puzzle_rating.hpp"
 #include "puzzle/puzzle_loading.hpp"
 #include "results/answer_line.hpp"
@@ -21,6 +22,7 @@ enum class Verdict { kUnique, kMultiple, kNone, kError };
 struct FileCheck {
   Verdict verdict = Verdict::kError;
   std::string error;
+  std::vector<PuzzleWarning> warnings;
   SolutionSurvey survey;
   // How hard a person finds a unique puzzle; nothing when only the search
   // solves it.
@@ -28,10 +30,10 @@ struct FileCheck {
   double elapsed_ms = 0;
 };
 
-FileCheck check_file(const std::string& file_name, std::size_t max_listed) {
-  const auto start = std::chrono::steady_clock::now();
+FileCheck check_puzzle(const PuzzleLoad& load, std::size_t max_listed,
+                       std::chrono::steady_clock::time_point start) {
   FileCheck check;
-  const PuzzleLoad load = load_puzzle(file_name);
+  check.warnings = load.warnings;
   if (load.puzzle) {
     check.survey = survey_solutions(load.puzzle->grid, max_listed);
     check.verdict = check.survey.count == 0   ? Verdict::kNone
@@ -56,6 +58,9 @@ std::string letter_list(const std::vector<int>& letters) {
 }
 
 void write_text(std::ostream& out, const std::string& file_name, const FileCheck& check) {
+  for (const PuzzleWarning& warning : check.warnings) {
+    out << printable(file_name) << ": warning: " << printable(warning_words(warning)) << '\n';
+  }
   out << printable(file_name) << ": ";
   switch (check.verdict) {
     case Verdict::kUnique:
@@ -63,7 +68,9 @@ void write_text(std::ostream& out, const std::string& file_name, const FileCheck
       if (check.rating) {
         out << " (" << difficulty_name(check.rating->level) << ", " << check.rating->steps << " steps)";
       }
-      out << ": " << answer_line(check.survey.listed.front()) << '\n';
+      // --max 0 lists no solution, not even the one.
+      if (!check.survey.listed.empty()) out << ": " << answer_line(check.survey.listed.front());
+      out << '\n';
       return;
     case Verdict::kMultiple:
       out << check.survey.count << " solutions; open letters: " << letter_list(check.survey.open_letters())
@@ -89,9 +96,33 @@ const char* status_name(Verdict verdict) {
   return "error";
 }
 
+bool is_utf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = next_utf8_char(text.substr(at));
+    if (!c.valid) return false;
+    at += c.length;
+  }
+  return true;
+}
+
+std::string hex_bytes(std::string_view bytes) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 15];
+  }
+  return hex;
+}
+
 void write_json(std::ostream& out, const std::string& file_name, const FileCheck& check) {
   JsonWriter json;
-  json.begin_object().key("file").value(file_name).key("status").value(status_name(check.verdict));
+  json.begin_object().key("file").value(file_name);
+  // JSON text is UTF-8, and "file" puts U+FFFD for what is not, which
+  // leaves several names the same; their bytes tell them apart.
+  if (!is_utf8(file_name)) json.key("file_hex").value(hex_bytes(file_name));
+  json.key("status").value(status_name(check.verdict));
   json.key("count");
   if (check.verdict == Verdict::kError) {
     json.null();
@@ -121,24 +152,48 @@ void write_json(std::ostream& out, const std::string& file_name, const FileCheck
   } else {
     json.null();
   }
-  json.key("elapsed_ms").value(check.elapsed_ms).end_object();
+  json.key("warnings").begin_array();
+  for (const PuzzleWarning& warning : check.warnings) {
+    json.begin_object().key("line").value(warning.line).key("column").value(warning.column);
+    json.key("text").value(warning.text).end_object();
+  }
+  json.end_array().key("elapsed_ms").value(check.elapsed_ms).end_object();
   out << json.text() << '\n';
 }
 
 }  // namespace
 
 int check_puzzles(const Options& options, std::ostream& out) {
+  const auto max_listed = static_cast<std::size_t>(options.max_solutions);
   bool any_error = false;
   bool any_not_unique = false;
-  for (const std::string& file_name : options.files) {
-    const FileCheck check = check_file(file_name, static_cast<std::size_t>(options.max_solutions));
+  const auto report = [&](const std::string& name, const FileCheck& check) {
     any_error |= check.verdict == Verdict::kError;
     any_not_unique |= check.verdict == Verdict::kNone || check.verdict == Verdict::kMultiple;
     if (options.json) {
-      write_json(out, file_name, check);
+      write_json(out, name, check);
     } else {
-      write_text(out, file_name, check);
+      write_text(out, name, check);
     }
+  };
+  for (const std::string& file_name : options.files) {
+    auto start = std::chrono::steady_clock::now();
+    const PuzzleSource source = read_puzzle_source(file_name);
+    if (!source.error.empty()) {
+      PuzzleLoad unread;
+      unread.error = source.error;
+      report(file_name, check_puzzle(unread, max_listed, start));
+      continue;
+    }
+    // A set of puzzles, as --generate writes them, is checked one by one;
+    // each is named by its place: "-:1", "set.txt:2".
+    const std::vector<std::string> several =
+        source.complete ? several_puzzles(source.text) : std::vector<std::string>();
+    for (std::size_t i = 0; i < several.size(); ++i) {
+      if (i > 0) start = std::chrono::steady_clock::now();
+      report(file_name + ":" + std::to_string(i + 1), check_puzzle(load_puzzle_text(several[i]), max_listed, start));
+    }
+    if (several.empty()) report(file_name, check_puzzle(load_puzzle_text(source.text), max_listed, start));
   }
   out.flush();
   if (any_error) return kExitUnchecked;

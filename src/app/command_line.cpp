@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <array>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
 
+#include "app/checked_output.hpp"
 #include "app/exit_status.hpp"
 #include "app/modes.hpp"
+#include "app/printable_text.hpp"
 #include "puzzle/vocabulary.hpp"
 
 #ifndef LETTERCROSS_VERSION
@@ -90,8 +93,12 @@ const OptionEntry* entry_for(int value) {
   return nullptr;
 }
 
+// Every number of the command line is plain decimal digits: no sign and no
+// blank before it, which strtol alone would let through.
+bool starts_with_digit(const char* text) { return *text >= '0' && *text <= '9'; }
+
 bool parse_whole_number(const char* text, long low, long high, long& value) {
-  if (*text == '\0' || *text == '-' || *text == '+') return false;
+  if (!starts_with_digit(text)) return false;
   char* end = nullptr;
   errno = 0;
   const long parsed = std::strtol(text, &end, 10);
@@ -169,7 +176,7 @@ std::string take_option(int value, const char* argument, Options& options) {
       char* end = nullptr;
       errno = 0;
       const unsigned long long seed = std::strtoull(argument, &end, 10);
-      if (*argument < '0' || *argument > '9' || errno != 0 || *end != '\0') {
+      if (!starts_with_digit(argument) || errno != 0 || *end != '\0') {
         return std::string("--seed takes a whole number from 0 to 18446744073709551615, not '") + argument + "'";
       }
       options.seed = seed;
@@ -300,23 +307,41 @@ std::string help_text() {
 
 std::string version_text() { return std::string(kProgramName) + " " + LETTERCROSS_VERSION + "\n"; }
 
+namespace {
+
+// A failed write to standard output is an error of its own, never a
+// success; a reader that closed the pipe early is no error.
+int finish_output(std::ostream& out, std::ostream& err, int status, int lost_output_status) {
+  const std::string reason = lost_output_reason(out);
+  if (reason.empty() || reason == "-") return status;
+  err << kProgramName << ": write error: " << reason << '\n';
+  return lost_output_status;
+}
+
+}  // namespace
+
 int run_command_line(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+  // Past a file size limit a write then fails with EFBIG and is reported
+  // like a full disk, instead of the signal killing the program mid-write
+  // (with the terminal raw, or half a file written).
+  std::signal(SIGXFSZ, SIG_IGN);
   const CommandLine command_line = parse_command_line(argc, argv);
   switch (command_line.action) {
     case CommandLine::Action::kHelp:
       out << help_text();
-      return kExitSuccess;
+      return finish_output(out, err, kExitSuccess, kExitFailure);
     case CommandLine::Action::kVersion:
       out << version_text();
-      return kExitSuccess;
+      return finish_output(out, err, kExitSuccess, kExitFailure);
     case CommandLine::Action::kUsageError:
-      err << kProgramName << ": " << command_line.error << "\nTry '" << kProgramName
+      err << kProgramName << ": " << printable(command_line.error) << "\nTry '" << kProgramName
           << " --help' for more information.\n";
       return kExitUsage;
     case CommandLine::Action::kRun:
       break;
   }
-  return find_mode(command_line.options.mode)->run(command_line.options);
+  const Mode& mode = *find_mode(command_line.options.mode);
+  return finish_output(out, err, mode.run(command_line.options), mode.lost_output_status);
 }
 
 }  // namespace lettercross

@@ -102,6 +102,11 @@ int exit_status(const Explanation& explanation, bool hint) {
 int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream& err) {
   const std::string& file_name = options.files.front();
   const PuzzleLoad load = load_puzzle(file_name);
+  // The explanation owns the standard output; what the author may not have
+  // meant goes beside it.
+  for (const PuzzleWarning& warning : load.warnings) {
+    err << "lettercross: " << printable(file_name) << ": warning: " << printable(warning_words(warning)) << '\n';
+  }
   if (!load.puzzle) {
     err << "lettercross: " << printable(file_name) << ": " << printable(load.error) << '\n';
     return kExitUnchecked;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -15,6 +16,8 @@
 
 #include "app/exit_status.hpp"
 #include "app/modes.hpp"
+#include "app/printable_text.hpp"
+#include "console/break_request.hpp"
 #include "generate/difficulty_filter.hpp"
 #include "generate/progress_line.hpp"
 #include "generate/puzzle_generator.hpp"
@@ -26,7 +29,7 @@ namespace {
 constexpr const char* kProgramName = "lettercross";
 
 int refuse(std::ostream& err, const std::string& message) {
-  err << kProgramName << ": " << message << '\n';
+  err << kProgramName << ": " << printable(message) << '\n';
   return kExitUsage;
 }
 
@@ -49,6 +52,30 @@ std::uint64_t fresh_seed() {
 
 std::string answers_text(const GeneratedPuzzle& puzzle) { return answer_line(puzzle.solution) + "\r\n"; }
 
+// Ctrl+C, SIGTERM and SIGHUP are only noted while puzzles are made and
+// written; the run then stops between two steps, takes back what it wrote and
+// ends by the signal, so a folder never keeps half a set.
+void note_stop_request(int signal_number) { request_termination(signal_number); }
+
+void install_stop_handlers() {
+  struct sigaction action {};
+  action.sa_handler = note_stop_request;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+}
+
+bool stop_requested() { return termination_signal() != 0; }
+
+// After the run has cleaned up: the signal's own end, so that a calling
+// shell sees the program stopped by it.
+void end_by_noted_signal() {
+  const int signal_number = termination_signal();
+  if (signal_number == 0) return;
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
 bool exists(const std::string& path) {
   struct stat info;
   return ::lstat(path.c_str(), &info) == 0;
@@ -64,20 +91,26 @@ class FolderOutput {
   }
 
   const std::string& folder() const { return folder_; }
-  std::string path(const std::string& name) const { return folder_ + "/" + name; }
+  std::string path(const std::string& name) const {
+    return folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
+  }
 
-  // Makes the folder (and the folders above it) when missing; "" or the
-  // reason it cannot be written.
+  // Makes the folder (and the folders above it) when missing, as mkdir -p
+  // does: a trailing slash, "." and doubled slashes name the same folders.
+  // "" or the reason it cannot be written.
   std::string open() {
-    std::vector<std::string> missing;
-    for (std::string at = folder_; !at.empty() && !exists(at);) {
-      missing.push_back(at);
-      const std::size_t slash = at.find_last_of('/');
-      at = slash == std::string::npos ? "" : at.substr(0, slash);
-    }
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-      if (::mkdir(it->c_str(), 0777) != 0) return std::strerror(errno);
-      made_folders_.push_back(*it);
+    std::string at = folder_.front() == '/' ? "/" : "";
+    for (std::size_t start = 0; start <= folder_.size();) {
+      std::size_t slash = folder_.find('/', start);
+      if (slash == std::string::npos) slash = folder_.size();
+      const std::string part = folder_.substr(start, slash - start);
+      start = slash + 1;
+      if (part.empty() || part == ".") continue;
+      if (!at.empty() && at.back() != '/') at += '/';
+      at += part;
+      if (exists(at)) continue;
+      if (::mkdir(at.c_str(), 0777) != 0) return std::strerror(errno);
+      made_folders_.push_back(at);
     }
     struct stat info;
     if (::stat(folder_.c_str(), &info) != 0) return std::strerror(errno);
@@ -149,6 +182,10 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   const RunClock clock;
   std::vector<GeneratedPuzzle> puzzles;
   for (long i = 1; i <= options.count; ++i) {
+    if (stop_requested()) {
+      progress.clear();
+      return kExitFailure;
+    }
     std::optional<GeneratedPuzzle> puzzle = generator.next();
     if (!puzzle) {
       progress.clear();
@@ -160,16 +197,21 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   progress.clear();
   std::string answers;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (stop_requested()) return kExitFailure;
     if (const std::string reason = output.write(names[i], puzzle_text(puzzles[i])); !reason.empty()) {
       return refuse(streams.err, "cannot write " + output.path(names[i]) + ": " + reason + "; nothing was written");
     }
-    answers += answers_text(puzzles[i]);
+    // Each line names its puzzle's file; the list's own name is no *.txt,
+    // so a glob over the puzzles does not take it for one.
+    answers += names[i] + ": " + answers_text(puzzles[i]);
   }
+  if (stop_requested()) return kExitFailure;
   if (options.answers) {
     if (const std::string reason = output.write(names.back(), answers); !reason.empty()) {
       return refuse(streams.err, "cannot write " + output.path(names.back()) + ": " + reason + "; nothing was written");
     }
   }
+  if (stop_requested()) return kExitFailure;
   output.keep();
   return kExitSuccess;
 }
@@ -177,7 +219,7 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
 int write_to_stream(const Options& options, PuzzleGenerator& generator, GenerateStreams& streams) {
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
-  for (long i = 1; i <= options.count; ++i) {
+  for (long i = 1; i <= options.count && !stop_requested(); ++i) {
     const std::optional<GeneratedPuzzle> made = generator.next();
     if (!made) {
       progress.clear();
@@ -191,6 +233,9 @@ int write_to_stream(const Options& options, PuzzleGenerator& generator, Generate
     if (streams.out_shares_terminal) progress.clear();
     streams.out << text;
     if (streams.out_shares_terminal) streams.out.flush();
+    // Output that cannot be written any more is not worth making: the
+    // caller reports the write error.
+    if (!streams.out) break;
     progress.update(i, clock.seconds());
   }
   progress.clear();
@@ -207,7 +252,7 @@ std::vector<std::string> output_file_names(long count, bool answers) {
     const std::string number = std::to_string(i);
     names.push_back("puzzle-" + std::string(places - number.size(), '0') + number + ".txt");
   }
-  if (answers) names.push_back("answers.txt");
+  if (answers) names.push_back("answers.lst");
   return names;
 }
 
@@ -242,7 +287,13 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
 int run_generate_mode(const Options& options) {
   const bool err_is_terminal = ::isatty(STDERR_FILENO) == 1;
   const bool out_shares_terminal = err_is_terminal && ::isatty(STDOUT_FILENO) == 1;
-  return generate_puzzles(options, {std::cout, std::cerr, err_is_terminal, out_shares_terminal});
+  install_stop_handlers();
+  const int status = generate_puzzles(options, {std::cout, std::cerr, err_is_terminal, out_shares_terminal});
+  if (stop_requested()) {
+    std::cout.flush();
+    end_by_noted_signal();
+  }
+  return status;
 }
 
 }  // namespace lettercross

@@ -20,7 +20,7 @@ struct GenerateStreams {
 };
 
 // The files of a run into a folder: puzzle-001.txt ... (more places when the
-// count needs them, so the names still sort in order), then answers.txt.
+// count needs them, so the names still sort in order), then answers.lst.
 std::vector<std::string> output_file_names(long count, bool answers);
 
 // Returns 0 when every puzzle was written, 2 (nothing written) when the

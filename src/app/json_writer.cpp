@@ -13,7 +13,13 @@ std::string json_string(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte >= 0x80) {
       const Utf8Char c = next_utf8_char(text.substr(at));
-      if (c.valid) {
+      if (c.valid && c.code_point <= 0x9f) {
+        // A C1 control is escaped like a C0 one: a reader that prints the
+        // string must not hand a terminal a control sequence.
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c.code_point));
+        out += escaped;
+      } else if (c.valid) {
         out.append(text.substr(at, c.length));
       } else {
         out += "\\ufffd";

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "app/exit_status.hpp"
+
 namespace lettercross {
 namespace {
 
@@ -9,13 +11,15 @@ namespace {
 constexpr Mode kModes[] = {
     {"", 0, "[FILE]",
      "solve a puzzle in the dialogue; FILE is taken as if typed at its prompt",
-     run_dialogue_mode},
+     run_dialogue_mode, kExitFailure},
     {"check", 'c', "--check [--json] [--max N] FILE...",
-     "say for each puzzle whether it has one solution, several or none", run_check_mode},
+     "say for each puzzle whether it has one solution, several or none", run_check_mode,
+     kExitUnchecked},
     {"explain", 'e', "--explain [--json] [--hint [--known A=5,B=1]] FILE",
-     "explain the solution step by step, or give only the next step", run_explain_mode},
+     "explain the solution step by step, or give only the next step", run_explain_mode,
+     kExitUnchecked},
     {"generate", 'g', "--generate [-n N] [--seed S] [--difficulty LEVEL] [--ops OPS] [--output DIR] [--answers]",
-     "make new puzzles with exactly one solution", run_generate_mode},
+     "make new puzzles with exactly one solution", run_generate_mode, kExitFailure},
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ struct Mode {
   // One line for --help.
   const char* summary;
   int (*run)(const Options& options);
+  // The exit status when its standard output could not be written.
+  int lost_output_status;
 };
 
 int run_dialogue_mode(const Options& options);

@@ -1,12 +1,31 @@
 #include "app/printable_text.hpp"
 
+#include "console/utf8.hpp"
+
 namespace lettercross {
+namespace {
+
+// C0 controls, DEL, and the C1 controls both as UTF-8 (U+0080 to U+009F,
+// where U+009B starts a control sequence) and as bare bytes, which a
+// terminal with 8-bit controls obeys just the same.
+bool is_control(const Utf8Char& c, unsigned char first_byte) {
+  if (!c.valid) return first_byte >= 0x80 && first_byte <= 0x9f;
+  return c.code_point < 0x20 || (c.code_point >= 0x7f && c.code_point <= 0x9f);
+}
+
+}  // namespace
 
 std::string printable(const std::string& text) {
-  std::string shown = text;
-  for (char& c : shown) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) c = '?';
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char c = next_utf8_char(std::string_view(text).substr(at));
+    if (is_control(c, static_cast<unsigned char>(text[at]))) {
+      shown += '?';
+    } else {
+      shown.append(text, at, c.length);
+    }
+    at += c.length;
   }
   return shown;
 }

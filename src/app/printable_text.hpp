@@ -6,7 +6,7 @@
 
 namespace lettercross {
 
-// The text with every control byte shown as '?'.
+// The text with every control character (C0, DEL, C1) shown as '?'.
 std::string printable(const std::string& text);
 
 }  // namespace lettercross

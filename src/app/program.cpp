@@ -11,6 +11,7 @@
 #include "console/program_end.hpp"
 #include "console/screen.hpp"
 #include "puzzle/grid_extraction.hpp"
+#include "puzzle/held_puzzle_file.hpp"
 #include "puzzle/invalid_character_screen.hpp"
 #include "puzzle/layout_screens.hpp"
 #include "puzzle/puzzle_file.hpp"
@@ -51,16 +52,16 @@ std::string file_name_from(Screen& screen, Keyboard& keyboard,
 // refused here, before its file is changed. Then the rewrite.
 // Nothing when the puzzle was refused, and the dialogue is over.
 std::optional<PuzzleLines> prepare_puzzle(Screen& screen, Keyboard& keyboard, const std::string& file_name,
-                                          CharCheck& check) {
+                                          const HeldPuzzleFile& file, CharCheck& check) {
   PuzzleLines lines;
   try {
-    lines = lay_out_read_lines(read_puzzle_lines(file_name), check);
+    lines = lay_out_read_lines(read_puzzle_lines_from(file.fd()), check);
   } catch (const PuzzleRejection& rejection) {
     show_rejection_screen(screen, keyboard, rejection);
     return std::nullopt;
   }
   write_laid_out_rows(screen, lines);
-  rewrite_puzzle_file(file_name, lines);
+  rewrite_puzzle_file(file_name, lines, &file.identity());
   return lines;
 }
 
@@ -78,14 +79,15 @@ void run_stages(Screen& screen, Keyboard& keyboard, Clock& clock,
   if (file_name.empty()) file_name = kDefaultFileName;
   write_file_name_line(screen, file_name);
 
-  const std::optional<PuzzleLines> lines = prepare_puzzle(screen, keyboard, file_name, check);
+  const HeldPuzzleFile file(file_name);
+  const std::optional<PuzzleLines> lines = prepare_puzzle(screen, keyboard, file_name, file, check);
   if (!lines) return;
   write_lead_table(screen, extract_lead_letters(*lines));
   if (!check.message.empty()) {
     show_invalid_character_screen(screen, keyboard, *lines, check);
     return;
   }
-  run_search(screen, keyboard, clock, extract_grid(*lines), *lines, file_name, start_time);
+  run_search(screen, keyboard, clock, extract_grid(*lines), *lines, file_name, file.identity(), start_time);
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ constexpr int kRunOutValue = 10;
 class SearchSession : public SearchEvents {
  public:
   SearchSession(Screen& screen, Keyboard& keyboard, Clock& clock, const PuzzleLines& lines,
-                const std::string& file_name, float start_time)
+                const std::string& file_name, const FileIdentity& file_identity, float start_time)
       : screen_(screen),
         keyboard_(keyboard),
         clock_(clock),
         lines_(lines),
         file_name_(file_name),
+        file_identity_(file_identity),
         start_time_(start_time) {}
 
   void d_loop_done(int a, int b, int c) override {
@@ -31,7 +32,7 @@ class SearchSession : public SearchEvents {
   }
 
   SearchStep solution_found(const DigitTable& digits) override {
-    const float elapsed = write_solution_report(file_name_, lines_, digits, start_time_, clock_);
+    const float elapsed = write_solution_report(file_name_, lines_, digits, start_time_, clock_, &file_identity_);
     return show_result_screens(screen_, keyboard_, lines_, file_name_, digits, elapsed)
                ? SearchStep::kGoOn
                : SearchStep::kStop;
@@ -54,6 +55,7 @@ class SearchSession : public SearchEvents {
   Clock& clock_;
   const PuzzleLines& lines_;
   const std::string& file_name_;
+  const FileIdentity& file_identity_;
   float start_time_;
   // Counts progress lines modulo 10, on across solutions.
   int progress_count_ = 0;
@@ -62,13 +64,14 @@ class SearchSession : public SearchEvents {
 }  // namespace
 
 void run_search(Screen& screen, Keyboard& keyboard, Clock& clock, const PuzzleGrid& grid,
-                const PuzzleLines& lines, const std::string& file_name, float start_time) {
-  SearchSession session(screen, keyboard, clock, lines, file_name, start_time);
+                const PuzzleLines& lines, const std::string& file_name, const FileIdentity& file_identity,
+                float start_time) {
+  SearchSession session(screen, keyboard, clock, lines, file_name, file_identity, start_time);
   if (!search_assignments(grid, session)) return;
   screen.write_text("SORRY NO SOLUTION FOUND");
   screen.write_line_end();
   screen.write_line_end();
-  write_no_solution_report(file_name, start_time, clock);
+  write_no_solution_report(file_name, start_time, clock, &file_identity);
   screen.write_text("Hit key to abort program");
   screen.write_line_end();
   keyboard.wait_key();

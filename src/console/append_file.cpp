@@ -20,16 +20,19 @@ void write_all_or_fail(int fd, std::string_view data, int location) {
   }
 }
 
-void append_to_file(const std::string& path, std::string_view text, int location) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) fail_file(open_failure_code(errno, path), location);
+void append_to_file(const std::string& path, std::string_view text, int location, const FileIdentity* expected) {
+  const int create = expected == nullptr ? O_CREAT : 0;
+  const OpenedFile file = open_regular_file(path, O_WRONLY | O_APPEND | create, location, expected);
   try {
-    write_all_or_fail(fd, text, location + fault_location::kReportWriteStep);
+    write_all_or_fail(file.fd, text, location + fault_location::kReportWriteStep);
   } catch (...) {
-    ::close(fd);
+    // A block is in the file whole or not at all: what part of it a full
+    // disk or a size limit let in is cut off again.
+    if (::ftruncate(file.fd, file.size) != 0) errno = 0;
+    ::close(file.fd);
     throw;
   }
-  if (::close(fd) != 0 && errno != EINTR) fail_file(io_failure_code(errno), location + fault_location::kReportCloseStep);
+  if (::close(file.fd) != 0 && errno != EINTR) fail_file(io_failure_code(errno), location + fault_location::kReportCloseStep);
 }
 
 }  // namespace lettercross

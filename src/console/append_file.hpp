@@ -4,14 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "console/regular_file.hpp"
+
 namespace lettercross {
 
-// Opens `path` for appending, writes `text` with one write when the disk
-// takes it all, and closes it. `location` numbers the step in a fatal error
-// report: the open fails at location, a write and the close at the steps after
-// it that console/fault_locations.hpp names. A write that falls short leaves a prefix of `text` in the
-// file, what a disk that fills up leaves. Throws FileFailure.
-void append_to_file(const std::string& path, std::string_view text, int location);
+// Opens the regular file `path` for appending, writes `text` with one write
+// when the disk takes it all, and closes it. Without `expected` a missing
+// file is created; with it the file must be that one. `location` numbers the
+// step in a fatal error report: the open fails at location, a write and the
+// close at the steps after it that console/fault_locations.hpp names. A
+// write that falls short is taken back, so the file never holds part of
+// `text`. Throws FileFailure.
+void append_to_file(const std::string& path, std::string_view text, int location,
+                    const FileIdentity* expected = nullptr);
 
 // Writes all of `data` to `fd`, retrying after signals; a write that takes
 // fewer bytes and then nothing more means the disk is full.

@@ -52,6 +52,27 @@ int open_failure_code(int error, const std::string& path) {
   }
 }
 
-void fail_file(int code, int location) { throw FileFailure{code, location}; }
+const char* not_a_regular_file_reason(unsigned mode) {
+  if (S_ISDIR(mode)) return "a folder, not a regular file";
+  if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+  if (S_ISSOCK(mode)) return "a socket, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+  return "not a regular file";
+}
+
+const char* open_failure_reason(int error, const std::string& path) {
+  switch (error) {
+    case EACCES: case EPERM: return "permission denied";
+    case EISDIR: return "a folder, not a regular file";
+    case ENXIO: {
+      struct stat status {};
+      if (::stat(path.c_str(), &status) == 0) return not_a_regular_file_reason(status.st_mode);
+      return "";
+    }
+    default: return "";
+  }
+}
+
+void fail_file(int code, int location, const char* reason) { throw FileFailure{code, location, reason}; }
 
 }  // namespace lettercross

@@ -31,7 +31,13 @@ int open_failure_code(int error, const std::string& path);
 // The code for a failed read or write.
 int io_failure_code(int error);
 
+// The plain words for what a failed open of `path` with errno `error` met,
+// where its code covers several things; "" when the code says it all.
+const char* open_failure_reason(int error, const std::string& path);
+// "a folder, not a regular file" and the like, for a file of that mode.
+const char* not_a_regular_file_reason(unsigned mode);
+
 // Throws FileFailure for `code` at `location`.
-[[noreturn]] void fail_file(int code, int location);
+[[noreturn]] void fail_file(int code, int location, const char* reason = "");
 
 }  // namespace lettercross

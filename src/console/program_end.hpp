@@ -15,6 +15,10 @@ struct ProgramEnd {
 struct FileFailure {
   int code = 0;
   int location = 0;
+  // What the code leaves open, in plain words ("permission denied", "a
+  // folder, not a regular file"), or "". The dialogue shows only the code;
+  // the modes for authors say the words.
+  const char* reason = "";
 };
 
 // Ends the program after a break request or a closed input, or on a

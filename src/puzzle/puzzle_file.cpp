@@ -26,8 +26,8 @@ std::string spaces_for_zeros(std::string text) {
 class OpenPuzzle {
  public:
   // Through any symbolic link to the file itself.
-  explicit OpenPuzzle(const std::string& file_name) {
-    const OpenedFile opened = open_regular_file(file_name, O_RDWR, fault_location::kRewriteOpen);
+  OpenPuzzle(const std::string& file_name, const FileIdentity* expected) {
+    const OpenedFile opened = open_regular_file(file_name, O_RDWR, fault_location::kRewriteOpen, expected);
     fd_ = opened.fd;
     size_ = opened.size;
   }
@@ -99,9 +99,9 @@ std::string fitting_rewritten_content(const PuzzleLines& lines) {
   return content;
 }
 
-void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines) {
+void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines, const FileIdentity* expected) {
   const std::string content = fitting_rewritten_content(lines);
-  const OpenPuzzle file(file_name);
+  const OpenPuzzle file(file_name, expected);
   const std::string old_start = read_start(file.fd(), content.size());
 
   // The file stays the file it is - its inode, owner, group, mode and every

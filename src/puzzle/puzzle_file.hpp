@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "console/regular_file.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
 namespace lettercross {
@@ -21,7 +22,9 @@ std::string fitting_rewritten_content(const PuzzleLines& lines);
 // at any moment. A full disk or a failing write puts the old bytes back, so
 // the file holds the old lines or the new ones, whole. Throws FileFailure,
 // or PuzzleRejection before touching the file (see
-// fitting_rewritten_content).
-void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines);
+// fitting_rewritten_content). With `expected`, a name that no longer stands
+// for that file is refused (FileFailure 75) before anything is written.
+void rewrite_puzzle_file(const std::string& file_name, const PuzzleLines& lines,
+                         const FileIdentity* expected = nullptr);
 
 }  // namespace lettercross

@@ -5,9 +5,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "puzzle/puzzle_grid.hpp"
 #include "puzzle/puzzle_reader.hpp"
+#include "puzzle/puzzle_warnings.hpp"
 
 namespace lettercross {
 
@@ -26,10 +29,31 @@ struct PuzzleLoad {
   std::optional<LoadedPuzzle> puzzle;
   // Why there is no puzzle, in plain words naming the place; "" with a puzzle.
   std::string error;
+  // What the author most likely did not mean; with a puzzle or without.
+  std::vector<PuzzleWarning> warnings;
 };
 
 // Never throws for anything wrong with the file: every problem the dialogue
-// would stop at comes back as an error.
+// would stop at comes back as an error. "-" is the standard input.
 PuzzleLoad load_puzzle(const std::string& file_name);
+
+// The same for the file's content already read.
+PuzzleLoad load_puzzle_text(std::string_view text);
+
+// A puzzle file, or the standard input for "-", read whole (up to a bound
+// far above any set of puzzles; `complete` is false past it).
+struct PuzzleSource {
+  std::string text;
+  bool complete = true;
+  // Why it could not be read, in plain words; "" when it was.
+  std::string error;
+};
+PuzzleSource read_puzzle_source(const std::string& file_name);
+
+// Each puzzle's text when `text` holds several, as --generate writes them:
+// blocks of four lines (and maybe an answer line), an empty line between.
+// Empty when it holds one puzzle, or is no such set: the dialogue then
+// reads its first four lines.
+std::vector<std::string> several_puzzles(std::string_view text);
 
 }  // namespace lettercross

@@ -24,20 +24,20 @@ constexpr int kLineFeed = '\n';
 // The byte-order mark some editors put at the start of a UTF-8 file.
 constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
 
-// The puzzle file, a byte at a time, read in blocks and closed when done.
+// The puzzle's bytes, one at a time: from a descriptor, read in blocks, or
+// from text already in memory.
 class PuzzleBytes {
  public:
-  explicit PuzzleBytes(const std::string& file_name) {
-    fd_ = open_regular_file(file_name, O_RDONLY, fault_location::kPuzzleOpen).fd;
+  explicit PuzzleBytes(int fd) : fd_(fd), data_(block_.data()) { skip_byte_order_mark(); }
+  explicit PuzzleBytes(std::string_view text) : data_(text.data()), length_(text.size()) {
     skip_byte_order_mark();
   }
-  ~PuzzleBytes() { ::close(fd_); }
   PuzzleBytes(const PuzzleBytes&) = delete;
   PuzzleBytes& operator=(const PuzzleBytes&) = delete;
 
   int peek() {
     if (position_ == length_) fill();
-    return position_ == length_ ? kEnd : static_cast<unsigned char>(buffer_[position_]);
+    return position_ == length_ ? kEnd : static_cast<unsigned char>(data_[position_]);
   }
   void advance() {
     ++position_;
@@ -47,10 +47,11 @@ class PuzzleBytes {
 
  private:
   void fill() {
+    if (fd_ < 0) return;  // text in memory has no more
     position_ = 0;
     length_ = 0;
     for (;;) {
-      const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+      const ssize_t got = ::read(fd_, block_.data(), block_.size());
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) fail_file(io_failure_code(errno), fault_location::kPuzzleRead);
       length_ = static_cast<std::size_t>(got);
@@ -59,13 +60,14 @@ class PuzzleBytes {
   }
 
   void skip_byte_order_mark() {
-    fill();
-    const std::string_view start(buffer_.data(), length_);
+    if (length_ == 0) fill();
+    const std::string_view start(data_, length_);
     if (start.substr(0, 3) == kByteOrderMark) position_ = 3;
   }
 
   int fd_ = -1;
-  std::array<char, 4096> buffer_{};
+  std::array<char, 4096> block_{};
+  const char* data_;
   std::size_t position_ = 0;
   std::size_t length_ = 0;
   std::size_t consumed_ = 0;
@@ -141,17 +143,42 @@ bool is_valid_puzzle_char(char c) {
   return letter_index(c) >= 0 || is_operator_char(c) || c == '0' || c == ' ';
 }
 
+PuzzleLines read_fields(PuzzleBytes& bytes) {
+  PuzzleLines lines;
+  for (int k = 0; k < 4; ++k) lines.line[k] = read_field(bytes, k + 1);
+  return lines;
+}
+
 }  // namespace
 
-PuzzleLines read_puzzle_lines(const std::string& file_name) {
+void check_puzzle_file_name(const std::string& file_name) {
   // Wildcards name no single file; they are refused before any lookup.
   if (file_name.empty() || file_name.find_first_of("*?") != std::string::npos) {
     fail_file(kBadFileName, fault_location::kPuzzleOpen);
   }
-  PuzzleBytes bytes(file_name);
-  PuzzleLines lines;
-  for (int k = 0; k < 4; ++k) lines.line[k] = read_field(bytes, k + 1);
-  return lines;
+}
+
+PuzzleLines read_puzzle_lines(const std::string& file_name) {
+  check_puzzle_file_name(file_name);
+  const int fd = open_regular_file(file_name, O_RDONLY, fault_location::kPuzzleOpen).fd;
+  try {
+    const PuzzleLines lines = read_puzzle_lines_from(fd);
+    ::close(fd);
+    return lines;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+}
+
+PuzzleLines read_puzzle_lines_from(int fd) {
+  PuzzleBytes bytes(fd);
+  return read_fields(bytes);
+}
+
+PuzzleLines read_puzzle_text(std::string_view text) {
+  PuzzleBytes bytes(text);
+  return read_fields(bytes);
 }
 
 void strip_spaces(PuzzleLines& lines) {

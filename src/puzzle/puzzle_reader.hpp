@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "puzzle/puzzle_grid.hpp"
 
@@ -24,6 +25,13 @@ constexpr std::size_t kPuzzleReadLimit = 64 * 1024;
 // file 53, missing folder 76, "*" or "?" in the name 64, fewer than four
 // fields 62) or PuzzleRejection (past the read limit).
 PuzzleLines read_puzzle_lines(const std::string& file_name);
+// The same from a file already open (read from where it stands, not
+// closed), or from text in memory (a stream read whole).
+PuzzleLines read_puzzle_lines_from(int fd);
+PuzzleLines read_puzzle_text(std::string_view text);
+
+// Refuses (FileFailure 64) a name that cannot name one puzzle file.
+void check_puzzle_file_name(const std::string& file_name);
 
 // Removes every space (and only spaces) from every line.
 void strip_spaces(PuzzleLines& lines);

@@ -41,7 +41,8 @@ void write_time_line(TextSink& sink, float elapsed) {
 }
 
 float write_solution_report(const std::string& file_name, const PuzzleLines& lines,
-                            const DigitTable& digits, float start_time, Clock& clock) {
+                            const DigitTable& digits, float start_time, Clock& clock,
+                            const FileIdentity* expected) {
   const float elapsed = elapsed_since(start_time, clock);
   BlockText block;
   write_block_title(block, "This is the solution");
@@ -54,17 +55,18 @@ float write_solution_report(const std::string& file_name, const PuzzleLines& lin
   block.write_line_end();
   write_file_name_line(block, file_name);
   write_time_line(block, elapsed);
-  append_to_file(file_name, block.bytes, fault_location::kSolutionReport);
+  append_to_file(file_name, block.bytes, fault_location::kSolutionReport, expected);
   return elapsed;
 }
 
-void write_no_solution_report(const std::string& file_name, float start_time, Clock& clock) {
+void write_no_solution_report(const std::string& file_name, float start_time, Clock& clock,
+                              const FileIdentity* expected) {
   const float elapsed = elapsed_since(start_time, clock);
   BlockText block;
   write_block_title(block, "SORRY NO SOLUTION FOUND");
   write_file_name_line(block, file_name);
   write_time_line(block, elapsed);
-  append_to_file(file_name, block.bytes, fault_location::kNoSolutionReport);
+  append_to_file(file_name, block.bytes, fault_location::kNoSolutionReport, expected);
 }
 
 }  // namespace lettercross

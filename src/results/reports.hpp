@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/clock.hpp"
+#include "console/regular_file.hpp"
 #include "console/text_sink.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
@@ -15,10 +16,13 @@ namespace lettercross {
 void write_time_line(TextSink& sink, float elapsed);
 
 // Appends the solution block; returns the elapsed time T it reports, which
-// the result screens show. Throws FileFailure.
+// the result screens show. With `expected`, only to that file (see
+// append_to_file). Throws FileFailure.
 float write_solution_report(const std::string& file_name, const PuzzleLines& lines,
-                            const DigitTable& digits, float start_time, Clock& clock);
+                            const DigitTable& digits, float start_time, Clock& clock,
+                            const FileIdentity* expected = nullptr);
 // Appends the no-solution block. Throws FileFailure.
-void write_no_solution_report(const std::string& file_name, float start_time, Clock& clock);
+void write_no_solution_report(const std::string& file_name, float start_time, Clock& clock,
+                              const FileIdentity* expected = nullptr);
 
 }  // namespace lettercross

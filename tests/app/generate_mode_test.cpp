@@ -133,15 +133,22 @@ TEST(GenerateMode, OneFilePerPuzzleInANewFolderWithTheAnswersBeside) {
   ASSERT_EQ(made.status, kExitSuccess) << made.err;
   EXPECT_EQ(made.out, "");
   EXPECT_EQ(folder_entries(folder),
-            (std::vector<std::string>{"answers.txt", "puzzle-001.txt", "puzzle-002.txt", "puzzle-003.txt"}));
+            (std::vector<std::string>{"answers.lst", "puzzle-001.txt", "puzzle-002.txt", "puzzle-003.txt"}));
 
-  // The files hold what the output stream gets for the same seed.
+  // The files hold what the output stream gets for the same seed, and each
+  // answer line names its puzzle's file.
+  const std::vector<std::string> answers = crlf_lines(read_file(folder + "/answers.lst"));
+  ASSERT_EQ(answers.size(), 4u);
+  std::string as_stream;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string name = "puzzle-00" + std::to_string(i + 1) + ".txt";
+    ASSERT_EQ(answers[i].substr(0, name.size() + 2), name + ": ");
+    if (i > 0) as_stream += "\r\n";
+    as_stream += read_file(folder + "/" + name) + answers[i].substr(name.size() + 2) + "\r\n";
+  }
   Options to_stream = generate_options(3, 9);
   to_stream.answers = true;
-  EXPECT_EQ(read_file(folder + "/puzzle-001.txt") + read_file(folder + "/answers.txt").substr(0, 31) + "\r\n" +
-                read_file(folder + "/puzzle-002.txt") + read_file(folder + "/answers.txt").substr(31, 31) + "\r\n" +
-                read_file(folder + "/puzzle-003.txt") + read_file(folder + "/answers.txt").substr(62),
-            run(to_stream).out);
+  EXPECT_EQ(as_stream, run(to_stream).out);
   for (const std::string name : {"puzzle-001.txt", "puzzle-002.txt", "puzzle-003.txt"}) {
     const PuzzleLoad load = load_puzzle(folder + "/" + name);
     EXPECT_TRUE(load.puzzle) << name << ": " << load.error;
@@ -152,7 +159,7 @@ TEST(GenerateMode, FileNamesGrowWithTheCountSoTheyStillSort) {
   const std::vector<std::string> few = output_file_names(12, true);
   EXPECT_EQ(few.front(), "puzzle-001.txt");
   EXPECT_EQ(few[11], "puzzle-012.txt");
-  EXPECT_EQ(few.back(), "answers.txt");
+  EXPECT_EQ(few.back(), "answers.lst");
   const std::vector<std::string> many = output_file_names(1000, false);
   EXPECT_EQ(many.size(), 1000u);
   EXPECT_EQ(many.front(), "puzzle-0001.txt");
@@ -162,9 +169,9 @@ TEST(GenerateMode, FileNamesGrowWithTheCountSoTheyStillSort) {
 
 TEST(GenerateMode, NeverOverwritesAndThenWritesNothing) {
   for (const bool answers : {false, true}) {
-    SCOPED_TRACE(answers ? "answers.txt is there" : "puzzle-002.txt is there");
+    SCOPED_TRACE(answers ? "answers.lst is there" : "puzzle-002.txt is there");
     const TempFolder temp;
-    const std::string existing = temp.write(answers ? "answers.txt" : "puzzle-002.txt", "mine\r\n");
+    const std::string existing = temp.write(answers ? "answers.lst" : "puzzle-002.txt", "mine\r\n");
     Options options = generate_options(3, 1);
     options.output_dir = temp.path();
     options.answers = answers;

@@ -1,5 +1,5 @@
 // A puzzle made by --generate, played in the dialogue: it reaches the solved
-// screen, and the letter queries give the digits of the answers file.
+// screen, and the letter queries give the digits of the answers list.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,8 +14,8 @@ TEST(GeneratedPuzzle, PlaysToTheSolvedScreenWithTheDigitsOfItsAnswer) {
   const TempFolder folder;
   run_command({LETTERCROSS_BINARY, "--generate", "-n", "2", "--seed", "2024", "--answers", "--output",
                folder.file("puzzles")});
-  const std::string answers = read_file(folder.file("puzzles/answers.txt"));
-  ASSERT_GE(answers.size(), 31u) << answers;
+  const std::string answers = read_file(folder.file("puzzles/answers.lst"));
+  ASSERT_GE(answers.size(), 94u) << answers;
 
   ProgramTerminal terminal(folder.path());
   terminal.start({LETTERCROSS_BINARY, "puzzles/puzzle-002.txt"});
@@ -26,7 +26,7 @@ TEST(GeneratedPuzzle, PlaysToTheSolvedScreenWithTheDigitsOfItsAnswer) {
   terminal.wait_for("k =  ");
 
   // "A5 B1 ... K4" of the second puzzle, as the queries show it: "a =  5".
-  const std::string answer = answers.substr(31, 29);
+  const std::string answer = answers.substr(47 + 16, 29);  // after "puzzle-002.txt: "
   std::vector<std::string> expected;
   for (std::size_t letter = 0; letter < 10; ++letter) {
     const char name = static_cast<char>(answer[3 * letter] - 'A' + 'a');

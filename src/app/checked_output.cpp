@@ -1,0 +1,58 @@
+#include "app/checked_output.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace lettercross {
+
+CheckedOutputBuffer::CheckedOutputBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+
+CheckedOutputBuffer::~CheckedOutputBuffer() { send(); }
+
+bool CheckedOutputBuffer::send() {
+  const char* at = pbase();
+  while (at < pptr() && error_ == 0) {
+    const ssize_t written = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) error_ = errno;
+    if (written == 0) error_ = ENOSPC;
+    if (written > 0) at += written;
+  }
+  // Whatever could not be written is dropped: the first failure is what
+  // gets reported, and later writes are not tried.
+  setp(buffer_, buffer_ + sizeof buffer_);
+  return error_ == 0;
+}
+
+CheckedOutputBuffer::int_type CheckedOutputBuffer::overflow(int_type c) {
+  if (!send()) return traits_type::eof();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+int CheckedOutputBuffer::sync() { return send() ? 0 : -1; }
+
+CheckedStandardOutput::CheckedStandardOutput()
+    : buffer_(STDOUT_FILENO), original_(std::cout.rdbuf(&buffer_)) {}
+
+CheckedStandardOutput::~CheckedStandardOutput() {
+  std::cout.flush();
+  std::cout.rdbuf(original_);
+}
+
+std::string lost_output_reason(std::ostream& out) {
+  out.flush();
+  const auto* checked = dynamic_cast<const CheckedOutputBuffer*>(out.rdbuf());
+  const int error = checked != nullptr ? checked->error() : (out.fail() ? EIO : 0);
+  if (error == 0) return "";
+  if (error == EPIPE) return "-";
+  return std::strerror(error);
+}
+
+}  // namespace lettercross

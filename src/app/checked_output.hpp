@@ -1,0 +1,53 @@
+// Standard output through a buffer that remembers why a write failed, so a
+// lost output (a full disk, a size limit) is reported instead of passing as
+// success.
+#pragma once
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace lettercross {
+
+class CheckedOutputBuffer : public std::streambuf {
+ public:
+  explicit CheckedOutputBuffer(int fd);
+  ~CheckedOutputBuffer() override;
+  CheckedOutputBuffer(const CheckedOutputBuffer&) = delete;
+  CheckedOutputBuffer& operator=(const CheckedOutputBuffer&) = delete;
+
+  // The errno of the first failed write, or 0.
+  int error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  bool send();
+
+  int fd_;
+  char buffer_[16 * 1024];
+  int error_ = 0;
+};
+
+// For the program's life: std::cout writes through a CheckedOutputBuffer on
+// standard output, and is given back its own buffer at the end.
+class CheckedStandardOutput {
+ public:
+  CheckedStandardOutput();
+  ~CheckedStandardOutput();
+  CheckedStandardOutput(const CheckedStandardOutput&) = delete;
+  CheckedStandardOutput& operator=(const CheckedStandardOutput&) = delete;
+
+ private:
+  CheckedOutputBuffer buffer_;
+  std::streambuf* original_;
+};
+
+// Flushes `out` and says why its output was lost: "" when all of it was
+// written, "-" when a closed pipe took it (a reader that stopped reading,
+// which is no error), else the system's words for the failure.
+std::string lost_output_reason(std::ostream& out);
+
+}  // namespace lettercross
