@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../fuzz/command_line_harness.hpp"
 #include "../fuzz/key_input_harness.hpp"
 #include "../fuzz/puzzle_input_harness.hpp"
 #include "../fuzz/screen_harness.hpp"
@@ -27,6 +28,7 @@ const std::map<std::string, Harness> kHarnesses = {
     {"puzzle_input_fuzzer", &puzzle_input_fuzz::check_puzzle_input},
     {"key_input_fuzzer", &key_input_fuzz::check_key_input},
     {"screen_fuzzer", &screen_fuzz::check_screen_steps},
+    {"command_line_fuzzer", &command_line_fuzz::check_command_line},
 };
 
 std::vector<fs::path> sorted_entries(const fs::path& folder) {

@@ -50,7 +50,7 @@ struct OptionEntry {
 constexpr const char* kDifficultyLevels[] = {"easy", "medium", "hard", "expert"};
 
 const OptionEntry kOptions[] = {
-    {{"check", no_argument, nullptr, 'c'}, "", "", "check each FILE: one solution, several or none"},
+    {{"check", no_argument, nullptr, 'c'}, "", "", "check each FILE (- for standard input): one solution, several or none"},
     {{"explain", no_argument, nullptr, 'e'}, "", "", "explain the solution of FILE step by step"},
     {{"generate", no_argument, nullptr, 'g'}, "", "", "make new puzzles with exactly one solution"},
     {{"json", no_argument, nullptr, kJsonOption}, "check,explain", "", "JSON output for other programs"},
@@ -281,6 +281,16 @@ CommandLine parse_command_line(int argc, char* argv[]) {
   return result;
 }
 
+std::vector<OptionSpelling> option_spellings() {
+  std::vector<OptionSpelling> spellings;
+  for (const OptionEntry& entry : kOptions) {
+    const int value = entry.long_option.val;
+    spellings.push_back({entry.long_option.name, value < 256 ? static_cast<char>(value) : '\0',
+                         entry.long_option.has_arg == required_argument});
+  }
+  return spellings;
+}
+
 std::string help_text() {
   std::string text = "Usage:\n";
   for (const Mode* mode = modes_begin(); mode != modes_end(); ++mode) {
@@ -297,9 +307,10 @@ std::string help_text() {
       "\nExit status:\n"
       "  0   done; --check, --explain: every puzzle has exactly one solution\n"
       "  1   the dialogue ended with a file error; --check, --explain: a puzzle has none\n"
-      "      or several (--hint: the known digits cannot all hold)\n"
+      "      or several (--hint: the known digits cannot all hold); --generate: no puzzle\n"
+      "      of that difficulty came; --generate, --help, --version: a write error\n"
       "  2   the command line was wrong; nothing was done\n"
-      "  3   --check, --explain: a puzzle could not be read or checked\n"
+      "  3   --check, --explain: a puzzle could not be read or checked, or a write error\n"
       "  70  an internal error (the message is on standard error)\n"
       "\nThe manual: man lettercross\n";
   return text;

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/options.hpp"
 
@@ -19,6 +20,15 @@ struct CommandLine {
 
 // Parses argv before anything else happens: no terminal, no file touched.
 CommandLine parse_command_line(int argc, char* argv[]);
+
+// How each option of the table is written, for tools that make command
+// lines of their own (the argument fuzzer).
+struct OptionSpelling {
+  std::string long_name;  // without the dashes
+  char short_name;        // 0 when it has none
+  bool takes_value;
+};
+std::vector<OptionSpelling> option_spellings();
 
 std::string help_text();
 std::string version_text();

@@ -64,6 +64,17 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongOnOneLineAndExitTwo) {
       {{"--explain", "--hint", "--known", "A=5,a=2", "a.txt"}, "--known names A twice"},
       {{"--explain", "--known", "A=5", "a.txt"}, "--known goes with --hint"},
       {{"--answers"}, "--answers goes with --generate"},
+      // Every number is digits only: a blank or a sign before it is refused
+      // alike, whichever option takes it.
+      {{"--check", "--max", " 1", "a.txt"}, "--max takes a whole number of 0 or more, not ' 1'"},
+      {{"--generate", "-n", " 2"}, "-n takes a whole number from 1 to 100000, not ' 2'"},
+      {{"--generate", "-n", "+2"}, "-n takes a whole number from 1 to 100000, not '+2'"},
+      {{"--generate", "--seed", " 5"}, "--seed takes a whole number from 0 to 18446744073709551615, not ' 5'"},
+      // An option value reaches the terminal with no control character in
+      // it: C0, DEL and C1 (raw, and as UTF-8: U+009B starts a sequence).
+      {{"--check", "--max", "\x1b]0;x\x07\x7f\x9b\xc2\x9b" "31m", "a.txt"},
+       "--max takes a whole number of 0 or more, not '?]0;x????31m'"},
+      {{"--generate", "--difficulty", "\xc3\xa9\xff"}, "--difficulty takes easy, medium, hard or expert, not '\xc3\xa9\xff'"},
   };
   for (const Case& c : cases) {
     const Outcome result = run(c.arguments);

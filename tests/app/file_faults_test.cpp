@@ -156,7 +156,7 @@ TEST_F(FileFaults, AFullDiskDuringTheRewriteLeavesThePuzzleWhole) {
   EXPECT_EQ(verdict, "");
 }
 
-TEST_F(FileFaults, AFullDiskDuringAReportKeepsWhatWasWritten) {
+TEST_F(FileFaults, AReportThatDoesNotFitWholeIsTakenBack) {
   const std::string path = folder.write("p.txt", kExamplePuzzle);
   const std::size_t rewritten = std::string(kExampleRewritten).size();
   EXPECT_EQ(run_in_child([&] {
@@ -168,10 +168,8 @@ TEST_F(FileFaults, AFullDiskDuringAReportKeepsWhatWasWritten) {
               return expect_ending(run_on(path), 1, "Error 61 at pgm-ctr: 31");
             }),
             "");
-  const std::string content = read_file(path);
-  EXPECT_EQ(content.size(), rewritten + 40);
-  EXPECT_EQ(content.substr(0, rewritten), kExampleRewritten);
-  EXPECT_EQ(content.substr(rewritten, 26), "\r\nThis is the solution\r\n\r\n");
+  // No half block: the file ends where the rewrite left it.
+  EXPECT_EQ(read_file(path), kExampleRewritten);
 }
 
 }  // namespace

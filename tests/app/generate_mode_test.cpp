@@ -183,6 +183,21 @@ TEST(GenerateMode, NeverOverwritesAndThenWritesNothing) {
   }
 }
 
+// The forms of a folder name that mkdir -p takes, Tab completion's trailing
+// slash first.
+TEST(GenerateMode, AFolderNameIsTakenAsMkdirTakesIt) {
+  for (const std::string form : {"new/", "new/.", "made//new", "made/new/", "./made/./new//"}) {
+    SCOPED_TRACE(form);
+    const TempFolder temp;
+    Options options = generate_options(1, 3);
+    options.output_dir = temp.path() + "/" + form;
+    const RunOutcome made = run(options);
+    EXPECT_EQ(made.status, kExitSuccess) << made.err;
+    const std::string folder = temp.path() + (form.find("made") != std::string::npos ? "/made/new" : "/new");
+    EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"puzzle-001.txt"});
+  }
+}
+
 TEST(GenerateMode, AFolderThatCannotBeMadeIsRefusedWithNothingWritten) {
   const TempFolder temp;
   const std::string file = temp.write("plain.txt", "");

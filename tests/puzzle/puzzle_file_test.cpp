@@ -1,11 +1,15 @@
 #include "puzzle/puzzle_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "console/file_errors.hpp"
+#include "console/program_end.hpp"
+#include "console/regular_file.hpp"
 #include "support/example_puzzle.hpp"
 #include "puzzle/puzzle_reader.hpp"
 #include "puzzle/puzzle_rejection.hpp"
@@ -103,6 +107,26 @@ TEST(RewritePuzzleFile, ALinkStaysALinkToTheRewrittenFile) {
   rewrite_puzzle_file(link, example_laid_out_lines());
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(read_file(target), kExampleRewritten);
+}
+
+// The name swapped for a link to another file between the reading and the
+// rewrite: that file is neither overwritten nor cut.
+TEST(RewritePuzzleFile, RefusesAFileOtherThanTheOneRead) {
+  TempFolder folder;
+  const std::string path = folder.write("p.txt", kExamplePuzzle);
+  const std::string other = folder.write("other.txt", "someone else's\n");
+  const OpenedFile read = open_regular_file(path, O_RDONLY, 10);
+  ::close(read.fd);
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  ASSERT_EQ(::symlink("other.txt", path.c_str()), 0);
+  try {
+    rewrite_puzzle_file(path, example_laid_out_lines(), &read.identity);
+    ADD_FAILURE() << "rewritten";
+  } catch (const FileFailure& failure) {
+    EXPECT_EQ(failure.code, kNotARegularFile);
+    EXPECT_EQ(failure.location, 20);
+  }
+  EXPECT_EQ(read_file(other), "someone else's\n");
 }
 
 }  // namespace

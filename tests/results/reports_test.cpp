@@ -68,14 +68,14 @@ TEST(Reports, ARunPastMidnightReportsAPositiveTime) {
   EXPECT_NE(read_file(path).find("required time   1   minutes   0   sec "), std::string::npos);
 }
 
-TEST(Reports, AFullDiskEndsWithCode61) {
+TEST(Reports, ADeviceInThePuzzlesPlaceIsRefusedAtTheOpen) {
   FixedClock clock({1.0f});
   try {
     write_no_solution_report("/dev/full", 0.0f, clock);
     ADD_FAILURE() << "written";
   } catch (const FileFailure& failure) {
-    EXPECT_EQ(failure.code, kDiskFull);
-    EXPECT_EQ(failure.location, 41);
+    EXPECT_EQ(failure.code, kNotARegularFile);
+    EXPECT_EQ(failure.location, 40);
   }
 }
 
