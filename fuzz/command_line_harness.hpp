@@ -66,11 +66,16 @@ inline std::vector<std::string> command_line_from(std::string_view data) {
   return arguments;
 }
 
-inline CommandLine parse(std::vector<std::string> arguments) {
+// The argv a program gets: pointers into `arguments`, ended by a null.
+inline std::vector<char*> argv_of(std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  return parse_command_line(static_cast<int>(arguments.size()), argv.data());
+  return argv;
+}
+
+inline CommandLine parse(std::vector<std::string> arguments) {
+  return parse_command_line(static_cast<int>(arguments.size()), argv_of(arguments).data());
 }
 
 // C0 but the line end, DEL, and C1 raw or as UTF-8.
@@ -98,13 +103,10 @@ inline void check_command_line(std::string_view data) {
   if (first.action == CommandLine::Action::kUsageError) {
     // What the user sees: one line saying what is wrong, one pointing to
     // --help, and nothing a terminal would obey.
-    std::vector<std::string> argv_copy = arguments;
-    std::vector<char*> argv;
-    for (std::string& argument : argv_copy) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> copy = arguments;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = run_command_line(static_cast<int>(argv_copy.size()), argv.data(), out, err);
+    const int status = run_command_line(static_cast<int>(copy.size()), argv_of(copy).data(), out, err);
     expect_property(status == 2, "a usage error exits with 2");
     expect_property(out.str().empty(), "a usage error writes nothing on the standard output");
     const std::string message = err.str();

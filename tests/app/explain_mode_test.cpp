@@ -124,5 +124,16 @@ TEST_F(ExplainModeTest, AFileThatCannotBeReadOrCheckedIsReportedOnStderr) {
   EXPECT_NE(bad.err, "");
 }
 
+// A warning goes beside the explanation, which stays as it is.
+TEST_F(ExplainModeTest, WarningsGoToStderr) {
+  const ExplainRun plain = explain(kExamplePuzzle, Options{});
+  const ExplainRun warned = explain("HEA x BG = DHJE\r\n+ x - +\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n", Options{});
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.out, plain.out);
+  EXPECT_EQ(warned.err, "lettercross: " + folder.file("p.txt") +
+                            ": warning: line 2, column 7: '+' is operator 4 of a grid with 3 columns; the dialogue "
+                            "ignores it\n");
+}
+
 }  // namespace
 }  // namespace lettercross
