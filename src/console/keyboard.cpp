@@ -42,9 +42,11 @@ void Keyboard::take_waiting_input(int timeout_ms) {
 
 std::string Keyboard::poll_key() {
   obey_termination_request();
+  // A break ends the program here whether or not a key waits: a screen
+  // that waits for a key must not seem to hang after Ctrl+C.
+  if (break_requested()) end_on_request();
   take_waiting_input(0);
   if (!buffer_.empty()) {
-    if (break_requested()) end_on_request();
     std::string key = buffer_.front();
     buffer_.pop_front();
     return key;

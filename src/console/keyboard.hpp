@@ -13,9 +13,8 @@ class Keyboard {
  public:
   explicit Keyboard(Terminal& terminal);
 
-  // The next waiting key, or "" when none is waiting. A break request is
-  // acted on when a key is found; a closed input ends the program, since no
-  // key can ever come.
+  // The next waiting key, or "" when none is waiting. A break request ends
+  // the program, and so does a closed input, since no key can ever come.
   std::string poll_key();
   // Repeats poll_key until a key comes.
   std::string wait_key();

@@ -37,10 +37,16 @@ std::string format_number_bare(double value) {
 }
 
 std::string format_number(double value) {
+  std::string text;
+  append_number(text, value);
+  return text;
+}
+
+void append_number(std::string& out, double value) {
   char text[kLongestNumber];
   char* end = put_number(value, text);
   *end++ = ' ';
-  return std::string(text, end);
+  out.append(text, static_cast<std::size_t>(end - text));
 }
 
 double whole_part(double value) { return std::floor(value); }

@@ -32,14 +32,34 @@ void Screen::follow_resize() {
   for (; row_ > height(); --row_) terminal_.scroll_up();
 }
 
-void Screen::write_text(std::string_view text) {
+void Screen::before_text() {
   obey_termination_request();
   if (break_requested()) end_on_request();
   follow_resize();
+}
+
+void Screen::write_text(std::string_view text) {
+  before_text();
+  const bool ascii = is_printable_ascii(text);
   const int rest_of_row = width() - column_ + 1;
-  const int length = display_width(text);
+  const int length = ascii ? static_cast<int>(text.size()) : display_width(text);
   if (length > rest_of_row && length <= width()) write_line_end();
-  put_chars(text);
+  if (ascii) {
+    put_ascii(text);
+  } else {
+    put_chars(text);
+  }
+}
+
+void Screen::write_line(const ComposedLine& line) {
+  before_text();
+  // Pieces that all fit on the rest of the row meet no fit check on the
+  // way: drawn at once they end where they would one by one.
+  if (line.printable_ascii() && static_cast<int>(line.text().size()) <= width() - column_ + 1) {
+    put_ascii(line.text());
+    return;
+  }
+  for (std::size_t index = 0; index < line.piece_count(); ++index) write_text(line.piece(index));
 }
 
 void Screen::write_raw(std::string_view text) {
@@ -69,7 +89,7 @@ void Screen::put_ascii(std::string_view text) {
     make_pending_scroll();
     const auto room = static_cast<std::size_t>(width() - column_ + 1);
     const std::string_view piece = text.substr(0, room);
-    terminal_.put(row_, column_, piece);
+    terminal_.put_ascii(row_, column_, piece);
     text.remove_prefix(piece.size());
     column_ += static_cast<int>(piece.size());
     if (column_ > width()) wrap();
@@ -151,7 +171,7 @@ void Screen::next_print_zone() {
   if ((zone_start - 1) + kZoneWidth >= width()) {
     write_line_end();
   } else {
-    put_chars(std::string(static_cast<std::size_t>(step), ' '));
+    put_ascii(std::string(static_cast<std::size_t>(step), ' '));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "console/composed_line.hpp"
 #include "console/terminal.hpp"
 #include "console/text_sink.hpp"
 
@@ -22,6 +23,9 @@ class Screen : public TextSink {
   // Acts on a pending break first; moves to a fresh row before a text that
   // would not fit on the rest of this one but fits on a whole row.
   void write_text(std::string_view text) override;
+  // Writes each piece of the line as write_text would, one after another;
+  // the line's own end is not written.
+  void write_line(const ComposedLine& line);
   // Always moves down a row, even from column 1.
   void write_line_end() override;
   // Writes at the cursor with no fit check and no break check: the prompt and
@@ -51,6 +55,9 @@ class Screen : public TextSink {
   int height() const { return terminal_.rows(); }
 
  private:
+  // What every text write does first: acts on a pending termination or
+  // break, and takes a new window size.
+  void before_text();
   void put_chars(std::string_view text);
   void put_ascii(std::string_view text);
   void make_pending_scroll();

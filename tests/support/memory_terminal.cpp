@@ -29,7 +29,8 @@ void MemoryTerminal::put(int row, int column, std::string_view text) {
     throw std::logic_error("text drawn outside the screen at row " + std::to_string(row) +
                            ", column " + std::to_string(column));
   }
-  grid_.put(row, column, text);
+  std::string drawn;
+  grid_.put(row, column, text, drawn);
   row_in_use_ = row;
 }
 
