@@ -46,6 +46,10 @@ class SearchSession : public SearchEvents {
     line_.add_ascii("elaborated file name: ");
     line_.add_text(file_name_);
     line_.add_ascii(" time: ");
+    screen_.write_line(line_);
+    // The clock is read once the line so far is on the screen: a break that
+    // comes meanwhile is obeyed at the time's write, with " time:" shown.
+    line_.clear();
     line_.add_number(whole_part(elapsed_seconds(clock_.seconds_since_midnight(), start_time_)));
     line_.add_ascii(" sec ");
     // A figure the line has always ended with; it was never given a value.

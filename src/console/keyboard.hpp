@@ -18,7 +18,8 @@ class Keyboard {
   std::string poll_key();
   // Repeats poll_key until a key comes.
   std::string wait_key();
-  // The line input's read: waits for a key, acting on a break at once.
+  // The line input's read: waits a while for a key, acting on a break at
+  // once; "" when none came, so the line can be drawn again after a resize.
   std::string read_line_key();
   // Drops `key` when it is the next key already waiting: a key script that
   // ends its lines with CR LF gives one Enter, not Enter and a stray key.

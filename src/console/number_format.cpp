@@ -37,16 +37,10 @@ std::string format_number_bare(double value) {
 }
 
 std::string format_number(double value) {
-  std::string text;
-  append_number(text, value);
-  return text;
-}
-
-void append_number(std::string& out, double value) {
   char text[kLongestNumber];
   char* end = put_number(value, text);
   *end++ = ' ';
-  out.append(text, static_cast<std::size_t>(end - text));
+  return std::string(text, end);
 }
 
 double whole_part(double value) { return std::floor(value); }

@@ -197,6 +197,13 @@ void PosixTerminal::clear() {
   shown_.clear();
 }
 
+void PosixTerminal::clear_from(int row, int column) {
+  if (row < 1 || row > shown_.rows() || column < 1 || column > shown_.columns()) return;
+  move_to(row, column);
+  shown_.clear_from(row, column);
+  if (!plain_) pending_ += kClearBelowSequence;
+}
+
 void PosixTerminal::place_cursor(int row, int column) { move_to(row, column); }
 
 void PosixTerminal::show_cursor(bool visible) {

@@ -30,6 +30,7 @@ class PosixTerminal final : public Terminal {
   void put_ascii(int row, int column, std::string_view text) override;
   void scroll_up() override;
   void clear() override;
+  void clear_from(int row, int column) override;
   void place_cursor(int row, int column) override;
   void show_cursor(bool visible) override;
   void flush() override;

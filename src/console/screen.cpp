@@ -12,9 +12,10 @@ namespace lettercross {
 Screen::Screen(Terminal& terminal)
     : terminal_(terminal), known_height_(terminal.rows()), known_width_(terminal.columns()) {}
 
-void Screen::follow_resize() {
+bool Screen::follow_resize() {
   const int moved_up = terminal_.follow_resize();
-  if (moved_up == 0 && height() == known_height_ && width() == known_width_) return;
+  if (moved_up == 0 && height() == known_height_ && width() == known_width_) return false;
+  rows_moved_up_ += moved_up;
   known_height_ = height();
   known_width_ = width();
   if (scroll_pending_) {
@@ -29,7 +30,13 @@ void Screen::follow_resize() {
     column_ = 1;
     ++row_;
   }
-  for (; row_ > height(); --row_) terminal_.scroll_up();
+  for (; row_ > height(); --row_) scroll_up();
+  return true;
+}
+
+void Screen::scroll_up() {
+  terminal_.scroll_up();
+  ++rows_moved_up_;
 }
 
 void Screen::before_text() {
@@ -69,7 +76,7 @@ void Screen::write_raw(std::string_view text) {
 
 void Screen::make_pending_scroll() {
   if (!scroll_pending_) return;
-  terminal_.scroll_up();
+  scroll_up();
   scroll_pending_ = false;
   row_ = height();
   column_ = 1;
@@ -136,7 +143,7 @@ void Screen::write_line_end() {
   make_pending_scroll();
   column_ = 1;
   if (row_ == height()) {
-    terminal_.scroll_up();
+    scroll_up();
   } else {
     ++row_;
   }
@@ -181,6 +188,12 @@ void Screen::clear_screen() {
   row_ = 1;
   column_ = 1;
   scroll_pending_ = false;
+}
+
+void Screen::clear_from(int row, int column) {
+  follow_resize();
+  set_cursor(row, column);
+  terminal_.clear_from(row_, column_);
 }
 
 void Screen::set_cursor(int row, int column) {

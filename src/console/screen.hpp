@@ -37,6 +37,9 @@ class Screen : public TextSink {
 
   void next_print_zone();
   void clear_screen();
+  // Blanks the screen from that place on, to its end, and puts the cursor
+  // there.
+  void clear_from(int row, int column);
   // Moves the cursor; a place beyond a small terminal's edge is taken as its
   // last row or column.
   void set_cursor(int row, int column);
@@ -48,6 +51,14 @@ class Screen : public TextSink {
   // At the end of the program: leaves the terminal's cursor at the start of
   // a fresh row, so nothing written later covers what the program showed.
   void leave();
+
+  // Takes a change of the terminal's size: the cursor stays with the text
+  // it stood at, and on the screen. True when the size or the picture's
+  // place changed.
+  bool follow_resize();
+  // How many rows the picture has moved up so far, by scrolling or by a
+  // resize, so a place on the screen can be followed.
+  int rows_moved_up() const { return rows_moved_up_; }
 
   int row() const { return row_; }
   int column() const { return column_; }
@@ -64,9 +75,7 @@ class Screen : public TextSink {
   // The cursor moves to the start of the next row, the scroll deferred on
   // the bottom row.
   void wrap();
-  // Takes a change of the terminal's size: the cursor stays with the text
-  // it stood at, and on the screen.
-  void follow_resize();
+  void scroll_up();
 
   Terminal& terminal_;
   int row_ = 1;
@@ -74,6 +83,7 @@ class Screen : public TextSink {
   // The last column of the bottom row has been written: the cursor belongs at
   // the start of a row that appears only when the next character does.
   bool scroll_pending_ = false;
+  int rows_moved_up_ = 0;
   // The size the cursor was last placed for.
   int known_height_;
   int known_width_;

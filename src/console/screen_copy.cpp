@@ -12,7 +12,8 @@ ScreenCopy::ScreenCopy(int rows, int columns)
       columns_(columns),
       stored_columns_(columns),
       cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' '),
-      has_glyphs_(static_cast<std::size_t>(rows), 0) {}
+      has_glyphs_(static_cast<std::size_t>(rows), 0),
+      row_ends_(static_cast<std::size_t>(rows), 0) {}
 
 std::size_t ScreenCopy::stored_row(int row) const { return static_cast<std::size_t>((top_ + row - 1) % rows_); }
 
@@ -23,6 +24,7 @@ std::size_t ScreenCopy::cell_index(int row, int index) const {
 void ScreenCopy::blank_row(int row) {
   const std::size_t first = cell_index(row, 0);
   std::memset(&cells_[first], ' ', static_cast<std::size_t>(stored_columns_));
+  row_ends_[stored_row(row)] = 0;
   char& has_glyphs = has_glyphs_[stored_row(row)];
   if (!has_glyphs) return;
   for (int index = 0; index < stored_columns_; ++index) glyphs_.erase(first + static_cast<std::size_t>(index));
@@ -60,6 +62,8 @@ int ScreenCopy::put(int row, int column, std::string_view text, std::string& dra
     drawn += glyph.bytes;
     index += glyph.width;
   }
+  int& row_end = row_ends_[stored_row(row)];
+  row_end = std::max(row_end, index);
   return index - first;
 }
 
@@ -69,6 +73,8 @@ void ScreenCopy::put_ascii(int row, int column, std::string_view text) {
     for (int index = first; index < first + static_cast<int>(text.size()); ++index) free_cell(row, index);
   }
   std::memcpy(row_cells(row) + first, text.data(), text.size());
+  int& row_end = row_ends_[stored_row(row)];
+  row_end = std::max(row_end, first + static_cast<int>(text.size()));
 }
 
 void ScreenCopy::scroll_up() {
@@ -80,7 +86,17 @@ void ScreenCopy::clear() {
   std::fill(cells_.begin(), cells_.end(), ' ');
   glyphs_.clear();
   std::fill(has_glyphs_.begin(), has_glyphs_.end(), 0);
+  std::fill(row_ends_.begin(), row_ends_.end(), 0);
   top_ = 0;
+}
+
+void ScreenCopy::clear_from(int row, int column) {
+  if (row < 1 || row > rows_ || column < 1) return;
+  for (int index = column - 1; index < stored_columns_; ++index) {
+    free_cell(row, index);
+    row_cells(row)[index] = ' ';
+  }
+  for (int below = row + 1; below <= rows_; ++below) blank_row(below);
 }
 
 int ScreenCopy::resize(int rows, int columns, int row_in_use) {
@@ -90,11 +106,13 @@ int ScreenCopy::resize(int rows, int columns, int row_in_use) {
   std::string cells(static_cast<std::size_t>(rows) * width, ' ');
   std::unordered_map<std::size_t, std::string> glyphs;
   std::vector<char> has_glyphs(static_cast<std::size_t>(rows), 0);
+  std::vector<int> row_ends(static_cast<std::size_t>(rows), 0);
   // The rows kept go to the top of the new buffer, in screen order.
   for (int row = 1; row <= rows && row + dropped <= rows_; ++row) {
     const int old_row = row + dropped;
     const std::size_t to = static_cast<std::size_t>(row - 1) * width;
     std::memcpy(&cells[to], row_cells(old_row), static_cast<std::size_t>(stored_columns_));
+    row_ends[static_cast<std::size_t>(row - 1)] = row_ends_[stored_row(old_row)];
     if (!has_glyphs_[stored_row(old_row)]) continue;
     const std::size_t from = cell_index(old_row, 0);
     has_glyphs[static_cast<std::size_t>(row - 1)] = 1;
@@ -110,6 +128,7 @@ int ScreenCopy::resize(int rows, int columns, int row_in_use) {
   cells_ = std::move(cells);
   glyphs_ = std::move(glyphs);
   has_glyphs_ = std::move(has_glyphs);
+  row_ends_ = std::move(row_ends);
   return dropped;
 }
 
@@ -118,6 +137,7 @@ int ScreenCopy::shown_columns(int row) const {
   int shown = columns_;
   // A wide character whose right half is beyond the edge is not drawn.
   if (shown < stored_columns_ && cells[shown] == kRightHalf) --shown;
+  shown = std::min(shown, row_ends_[stored_row(row)]);
   while (shown > 0 && cells[shown - 1] == ' ') --shown;
   return shown;
 }

@@ -36,6 +36,8 @@ class ScreenCopy {
   // Every row moves up by one; the bottom row becomes blank.
   void scroll_up();
   void clear();
+  // Blanks the row from `column` on, and every row below it.
+  void clear_from(int row, int column);
   // Takes a new size: first drops as many rows at the top as keep
   // `row_in_use` on the screen, then cuts or pads the rows. Columns beyond a
   // narrower size are kept, and shown again when the size grows back.
@@ -64,8 +66,8 @@ class ScreenCopy {
   // Forgets the character kept for a cell about to be written over, and
   // blanks the other half of a wide character it splits.
   void free_cell(int row, int index);
-  // The columns of the row that are shown: a wide character cut in half by
-  // the right edge is left out.
+  // The columns of the row that are shown, up to its last one not blank: a
+  // wide character cut in half by the right edge is left out.
   int shown_columns(int row) const;
 
   int rows_;
@@ -80,6 +82,9 @@ class ScreenCopy {
   // Per buffer row: whether it holds a wide or kept character, so rows of
   // plain ASCII never look them up.
   std::vector<char> has_glyphs_;
+  // Per buffer row: the cells past this index have stayed blank, so a row's
+  // text is found without looking at its trailing blanks.
+  std::vector<int> row_ends_;
 };
 
 }  // namespace lettercross

@@ -33,6 +33,8 @@ class Terminal {
   virtual void scroll_up() = 0;
   // Blanks the whole screen.
   virtual void clear() = 0;
+  // Blanks the row from `column` on, and every row below it.
+  virtual void clear_from(int row, int column) = 0;
   // Where the visible text cursor stands, and whether it is shown.
   virtual void place_cursor(int row, int column) = 0;
   virtual void show_cursor(bool visible) = 0;

@@ -45,6 +45,11 @@ void MemoryTerminal::clear() {
   row_in_use_ = 1;
 }
 
+void MemoryTerminal::clear_from(int row, int column) {
+  grid_.clear_from(row, column);
+  row_in_use_ = row;
+}
+
 void MemoryTerminal::place_cursor(int row, int column) {
   cursor_row_ = row;
   cursor_column_ = column;
