@@ -32,6 +32,8 @@ bench:
 	cmake --preset bench
 	cmake --build --preset bench -j 2
 	./build/bench/lettercross_bench
+	./build/bench/paired_runs -n 200 -d /dev/shm -p examples/somtest.txt \
+		build/bench/lettercross build/bench/dialogue_io_only
 
 # Runs every fuzzer for FUZZ_SECONDS on its seed corpus, after replaying the
 # inputs that once found a fault.

@@ -23,6 +23,7 @@ class ScriptedTerminal : public Terminal {
   void put(int, int, std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
   void scroll_up() override {}
   void clear() override {}
+  void clear_from(int, int) override {}
   void place_cursor(int, int) override {}
   void show_cursor(bool) override {}
   void flush() override {}

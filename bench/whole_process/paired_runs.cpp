@@ -1,5 +1,6 @@
-// Paired whole-process runs: each program is launched the same way,
-//   sh -c 'exec PROGRAM < keys > /dev/null'
+// Paired whole-process runs: each program is launched directly (no shell in
+// between, whose own start would blur the figures), its standard input the
+// file of keys and its standard output /dev/null,
 // in a scratch folder holding a fresh copy of the puzzle as puzzle.txt (the
 // program rewrites it and appends reports), the two of a pair one right
 // after the other, in alternating order. Prints the median wall and CPU time
@@ -13,8 +14,9 @@
 // goes (/tmp by default; /dev/shm leaves out the disk's time for the fsync
 // of the puzzle's rewrite).
 //
-// Peak memory comes from wait4: it includes what the shell held before its
-// exec, so the baseline's figure is the floor of the method.
+// Peak memory comes from wait4; a spawned child counts what the runner held
+// before its exec, so the baseline's figure is the floor of the method.
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,13 +57,17 @@ Run run_once(const std::string& program, const std::string& puzzle) {
   if (!puzzle.empty()) {
     std::filesystem::copy_file(puzzle, "puzzle.txt", std::filesystem::copy_options::overwrite_existing);
   }
-  const std::string command = "exec " + program + " < keys > /dev/null";
-  char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()),
-                  nullptr};
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "keys", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
   const double start = now_ms();
   pid_t pid = 0;
-  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) {
-    std::perror("posix_spawn");
+  const int failed = posix_spawn(&pid, program.c_str(), &files, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (failed != 0) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), std::strerror(failed));
     std::exit(2);
   }
   int status = 0;

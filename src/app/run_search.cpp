@@ -1,5 +1,6 @@
 #include "app/run_search.hpp"
 
+#include "console/composed_line.hpp"
 #include "console/number_format.hpp"
 #include "results/reports.hpp"
 #include "results/result_screens.hpp"
@@ -24,8 +25,10 @@ class SearchSession : public SearchEvents {
         start_time_(start_time) {}
 
   void d_loop_done(int a, int b, int c) override {
-    for (const int value : {a, b, c}) write_number(screen_, value);
-    for (int letter = 3; letter < kLetterCount; ++letter) write_number(screen_, kRunOutValue);
+    line_.clear();
+    for (const int value : {a, b, c}) line_.add_number(value);
+    for (int letter = 3; letter < kLetterCount; ++letter) line_.add_number(kRunOutValue);
+    screen_.write_line(line_);
     screen_.write_line_end();
     progress_count_ = (progress_count_ + 1) % 10;
     if (progress_count_ == 0) write_summary_line();
@@ -40,13 +43,19 @@ class SearchSession : public SearchEvents {
 
  private:
   void write_summary_line() {
-    screen_.write_text("elaborated file name: ");
-    screen_.write_text(file_name_);
-    screen_.write_text(" time: ");
-    write_number(screen_, whole_part(elapsed_seconds(clock_.seconds_since_midnight(), start_time_)));
-    screen_.write_text(" sec ");
+    line_.clear();
+    line_.add_ascii("elaborated file name: ");
+    line_.add_text(file_name_);
+    line_.add_ascii(" time: ");
+    screen_.write_line(line_);
+    // The clock is read once the line so far is on the screen: a break that
+    // comes meanwhile is obeyed at the time's write, with " time:" shown.
+    line_.clear();
+    line_.add_number(whole_part(elapsed_seconds(clock_.seconds_since_midnight(), start_time_)));
+    line_.add_ascii(" sec ");
     // A figure the line has always ended with; it was never given a value.
-    write_number(screen_, 0);
+    line_.add_number(0);
+    screen_.write_line(line_);
     screen_.write_line_end();
   }
 
@@ -59,6 +68,9 @@ class SearchSession : public SearchEvents {
   float start_time_;
   // Counts progress lines modulo 10, on across solutions.
   int progress_count_ = 0;
+  // The progress or summary line being written, its buffer kept between
+  // lines.
+  ComposedLine line_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "console/display_text.hpp"
 
+#include <clocale>
 #include <cstdlib>
 #include <cwchar>
 
@@ -8,17 +9,24 @@
 namespace lettercross {
 namespace {
 
+bool g_user_locale_wanted = false;
+
 // Columns for a well-formed character: 1 or 2 when it is drawn, 0 for a mark
 // drawn over the one before it, -1 when it cannot be shown. Outside ASCII
-// this follows the locale (setlocale(LC_CTYPE, "") at the start): the C
-// locale shows none of it.
+// this follows the locale: the C locale shows none of it.
 int columns_for(char32_t code_point) {
   if (code_point < 0x80) return code_point >= 0x20 && code_point < 0x7f ? 1 : -1;
+  if (g_user_locale_wanted) {
+    g_user_locale_wanted = false;
+    std::setlocale(LC_CTYPE, "");
+  }
   if (MB_CUR_MAX == 1) return -1;
   return ::wcwidth(static_cast<wchar_t>(code_point));
 }
 
 }  // namespace
+
+void use_user_locale_when_needed() { g_user_locale_wanted = true; }
 
 std::vector<Glyph> glyphs_of(std::string_view text) {
   std::vector<Glyph> glyphs;

@@ -21,6 +21,12 @@ struct Glyph {
 // The replacement for whatever cannot be shown.
 constexpr std::string_view kUnshownCharacter = "?";
 
+// Characters outside ASCII are shown as the user's locale (LC_CTYPE from
+// the environment) says. Loading it maps a file of a third of a megabyte,
+// a tenth of a whole run's time, and most runs never meet such a character:
+// so it is loaded the first time one is measured, once this has been called.
+void use_user_locale_when_needed();
+
 std::vector<Glyph> glyphs_of(std::string_view text);
 // Whether every byte is a printable ASCII character: then each byte is a
 // glyph of one column, and nothing needs decoding.

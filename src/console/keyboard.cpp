@@ -42,9 +42,11 @@ void Keyboard::take_waiting_input(int timeout_ms) {
 
 std::string Keyboard::poll_key() {
   obey_termination_request();
+  // A break ends the program here whether or not a key waits: a screen
+  // that waits for a key must not seem to hang after Ctrl+C.
+  if (break_requested()) end_on_request();
   take_waiting_input(0);
   if (!buffer_.empty()) {
-    if (break_requested()) end_on_request();
     std::string key = buffer_.front();
     buffer_.pop_front();
     return key;
@@ -62,18 +64,18 @@ std::string Keyboard::wait_key() {
 }
 
 std::string Keyboard::read_line_key() {
-  for (;;) {
-    obey_termination_request();
-    if (break_requested()) end_on_request();
-    take_waiting_input(0);
-    if (!buffer_.empty()) {
-      std::string key = buffer_.front();
-      buffer_.pop_front();
-      return key;
-    }
+  obey_termination_request();
+  if (break_requested()) end_on_request();
+  take_waiting_input(0);
+  if (buffer_.empty()) {
     if (input_ended_ && pushed_back_ == kNoByte) end_on_request();
+    // A signal (a resize, Ctrl+C) cuts the wait short.
     take_waiting_input(kIdleWaitMs * 5);
+    if (buffer_.empty()) return "";
   }
+  std::string key = buffer_.front();
+  buffer_.pop_front();
+  return key;
 }
 
 void Keyboard::drop_if_next(const std::string& key) {

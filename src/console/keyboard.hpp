@@ -13,13 +13,13 @@ class Keyboard {
  public:
   explicit Keyboard(Terminal& terminal);
 
-  // The next waiting key, or "" when none is waiting. A break request is
-  // acted on when a key is found; a closed input ends the program, since no
-  // key can ever come.
+  // The next waiting key, or "" when none is waiting. A break request ends
+  // the program, and so does a closed input, since no key can ever come.
   std::string poll_key();
   // Repeats poll_key until a key comes.
   std::string wait_key();
-  // The line input's read: waits for a key, acting on a break at once.
+  // The line input's read: waits a while for a key, acting on a break at
+  // once; "" when none came, so the line can be drawn again after a resize.
   std::string read_line_key();
   // Drops `key` when it is the next key already waiting: a key script that
   // ends its lines with CR LF gives one Enter, not Enter and a stray key.

@@ -59,6 +59,11 @@ class TypedLine {
     while (!characters_.empty()) erase_last();
   }
 
+  // Echoes every character again, as when it was typed.
+  void echo_all() {
+    for (const std::string& character : characters_) screen_.write_raw(character);
+  }
+
   std::string text() {
     finish_partial();
     std::string line;
@@ -89,16 +94,62 @@ class TypedLine {
   std::string partial_;  // the first bytes of a character still arriving
 };
 
+// Where the prompt starts, followed as the picture moves up.
+class PromptPlace {
+ public:
+  explicit PromptPlace(const Screen& screen)
+      : row_(screen.row()), column_(screen.column()), moved_up_(screen.rows_moved_up()) {}
+
+  // Blanks the prompt and all after it, and puts the cursor at its start:
+  // at the start of the screen when the prompt has scrolled off the top.
+  void clear(Screen& screen) {
+    int row = row_ - (screen.rows_moved_up() - moved_up_);
+    int column = column_;
+    if (row < 1) {
+      row = 1;
+      column = 1;
+    }
+    screen.clear_from(row, column);
+    row_ = screen.row();
+    column_ = screen.column();
+    moved_up_ = screen.rows_moved_up();
+  }
+
+ private:
+  int row_;
+  int column_;
+  int moved_up_;
+};
+
+void write_prompt(Screen& screen, std::string_view prompt) {
+  screen.write_raw(prompt);
+  screen.write_raw("? ");
+}
+
 }  // namespace
 
 std::string read_field_line(Screen& screen, Keyboard& keyboard, std::string_view prompt) {
-  screen.write_raw(prompt);
-  screen.write_raw("? ");
+  screen.follow_resize();
+  PromptPlace place(screen);
+  write_prompt(screen, prompt);
   TypedLine line(screen);
+  bool changed = true;
   for (;;) {
-    screen.show_cursor(true);
-    screen.flush();
+    // After a resize the old rows no longer wrap where the cursor's moves
+    // assume: the prompt and the line are drawn again at the new width, so
+    // the screen shows exactly the name that Enter will take.
+    if (screen.follow_resize()) {
+      place.clear(screen);
+      write_prompt(screen, prompt);
+      line.echo_all();
+      changed = true;
+    }
+    if (changed) {
+      screen.show_cursor(true);
+      screen.flush();
+    }
     const std::string key = keyboard.read_line_key();
+    changed = !key.empty();
     if (is_enter(key)) {
       if (key == "\r") keyboard.drop_if_next("\n");
       break;

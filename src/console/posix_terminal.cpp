@@ -15,6 +15,9 @@ namespace {
 
 // Large screen updates are sent before they pile up without end.
 constexpr std::size_t kFlushThreshold = 64 * 1024;
+// Plain text has no updates to keep whole: it goes out in chunks this size,
+// so a long run holds no more of it than this.
+constexpr std::size_t kPlainChunk = 4 * 1024;
 // The size when the output is no terminal, or one that tells none.
 constexpr int kDefaultRows = 25;
 constexpr int kDefaultColumns = 80;
@@ -49,6 +52,9 @@ ScreenCopy starting_screen(bool plain) {
 }  // namespace
 
 PosixTerminal::PosixTerminal() : plain_(!isatty(STDOUT_FILENO)), shown_(starting_screen(plain_)) {
+  // Room for one chunk and the row that passes its end, or for a screen
+  // update; taken once, so the buffer never grows by copying itself.
+  pending_.reserve(plain_ ? kPlainChunk + 1024 : kFlushThreshold);
   install_signal_handlers();
   enter_raw_mode();
   show_cursor(false);
@@ -92,10 +98,12 @@ void PosixTerminal::repaint() {
   const int column_before = cursor_column_;
   pending_ += kClearScreenSequence;
   for (int row = 1; row <= shown_.rows(); ++row) {
-    const std::string text = shown_.row_text(row);
-    if (text.empty()) continue;
+    const std::size_t before = pending_.size();
     pending_ += cursor_address_sequence(row, 1);
-    pending_ += text;
+    const std::size_t text_from = pending_.size();
+    shown_.append_row_text(row, pending_);
+    // A blank row is left as the clear made it.
+    if (pending_.size() == text_from) pending_.resize(before);
   }
   // The cursor goes back where it stood, where the line input expects it.
   cursor_row_ = 0;
@@ -116,7 +124,13 @@ void PosixTerminal::move_to(int row, int column) {
 }
 
 void PosixTerminal::write_rows_above(int row) {
-  for (; rows_written_ < row - 1; ++rows_written_) pending_ += shown_.row_text(rows_written_ + 1) + "\n";
+  for (; rows_written_ < row - 1; ++rows_written_) write_plain_row(rows_written_ + 1);
+}
+
+void PosixTerminal::write_plain_row(int row) {
+  shown_.append_row_text(row, pending_);
+  pending_ += '\n';
+  if (pending_.size() >= kPlainChunk) flush();
 }
 
 void PosixTerminal::put(int row, int column, std::string_view text) {
@@ -124,10 +138,29 @@ void PosixTerminal::put(int row, int column, std::string_view text) {
   // outside its edges whatever it is asked.
   if (row < 1 || row > shown_.rows() || column < 1 || column > shown_.columns()) return;
   move_to(row, column);
-  const ScreenCopy::Drawn drawn = shown_.put(row, column, text);
+  if (plain_) {
+    std::string unsent;
+    shown_.put(row, column, text, unsent);
+    return;
+  }
+  moved_cursor(shown_.put(row, column, text, pending_));
+}
+
+void PosixTerminal::put_ascii(int row, int column, std::string_view text) {
+  if (row < 1 || row > shown_.rows() || column < 1 ||
+      column - 1 + static_cast<int>(text.size()) > shown_.columns()) {
+    put(row, column, text);
+    return;
+  }
+  move_to(row, column);
+  shown_.put_ascii(row, column, text);
   if (plain_) return;
-  pending_ += drawn.bytes;
-  cursor_column_ += drawn.width;
+  pending_.append(text);
+  moved_cursor(static_cast<int>(text.size()));
+}
+
+void PosixTerminal::moved_cursor(int columns) {
+  cursor_column_ += columns;
   // After the last column terminals differ on where the cursor is.
   if (cursor_column_ > shown_.columns()) cursor_row_ = 0;
   if (pending_.size() >= kFlushThreshold) flush();
@@ -137,7 +170,7 @@ void PosixTerminal::scroll_up() {
   if (plain_) {
     recover_after_resume();
     if (rows_written_ == 0) {
-      pending_ += shown_.row_text(1) + "\n";
+      write_plain_row(1);
     } else {
       --rows_written_;
     }
@@ -162,6 +195,13 @@ void PosixTerminal::clear() {
   }
   row_in_use_ = 1;
   shown_.clear();
+}
+
+void PosixTerminal::clear_from(int row, int column) {
+  if (row < 1 || row > shown_.rows() || column < 1 || column > shown_.columns()) return;
+  move_to(row, column);
+  shown_.clear_from(row, column);
+  if (!plain_) pending_ += kClearBelowSequence;
 }
 
 void PosixTerminal::place_cursor(int row, int column) { move_to(row, column); }

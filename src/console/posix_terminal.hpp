@@ -27,8 +27,10 @@ class PosixTerminal final : public Terminal {
   int columns() const override { return shown_.columns(); }
   int follow_resize() override;
   void put(int row, int column, std::string_view text) override;
+  void put_ascii(int row, int column, std::string_view text) override;
   void scroll_up() override;
   void clear() override;
+  void clear_from(int row, int column) override;
   void place_cursor(int row, int column) override;
   void show_cursor(bool visible) override;
   void flush() override;
@@ -43,6 +45,9 @@ class PosixTerminal final : public Terminal {
   void repaint();
   // Plain text: writes out the rows above `row` not written yet.
   void write_rows_above(int row);
+  void write_plain_row(int row);
+  // The terminal's cursor has moved right by `columns` as text was drawn.
+  void moved_cursor(int columns);
 
   const bool plain_;
   std::string pending_;

@@ -12,9 +12,10 @@ namespace lettercross {
 Screen::Screen(Terminal& terminal)
     : terminal_(terminal), known_height_(terminal.rows()), known_width_(terminal.columns()) {}
 
-void Screen::follow_resize() {
+bool Screen::follow_resize() {
   const int moved_up = terminal_.follow_resize();
-  if (moved_up == 0 && height() == known_height_ && width() == known_width_) return;
+  if (moved_up == 0 && height() == known_height_ && width() == known_width_) return false;
+  rows_moved_up_ += moved_up;
   known_height_ = height();
   known_width_ = width();
   if (scroll_pending_) {
@@ -29,17 +30,43 @@ void Screen::follow_resize() {
     column_ = 1;
     ++row_;
   }
-  for (; row_ > height(); --row_) terminal_.scroll_up();
+  for (; row_ > height(); --row_) scroll_up();
+  return true;
 }
 
-void Screen::write_text(std::string_view text) {
+void Screen::scroll_up() {
+  terminal_.scroll_up();
+  ++rows_moved_up_;
+}
+
+void Screen::before_text() {
   obey_termination_request();
   if (break_requested()) end_on_request();
   follow_resize();
+}
+
+void Screen::write_text(std::string_view text) {
+  before_text();
+  const bool ascii = is_printable_ascii(text);
   const int rest_of_row = width() - column_ + 1;
-  const int length = display_width(text);
+  const int length = ascii ? static_cast<int>(text.size()) : display_width(text);
   if (length > rest_of_row && length <= width()) write_line_end();
-  put_chars(text);
+  if (ascii) {
+    put_ascii(text);
+  } else {
+    put_chars(text);
+  }
+}
+
+void Screen::write_line(const ComposedLine& line) {
+  before_text();
+  // Pieces that all fit on the rest of the row meet no fit check on the
+  // way: drawn at once they end where they would one by one.
+  if (line.printable_ascii() && static_cast<int>(line.text().size()) <= width() - column_ + 1) {
+    put_ascii(line.text());
+    return;
+  }
+  for (std::size_t index = 0; index < line.piece_count(); ++index) write_text(line.piece(index));
 }
 
 void Screen::write_raw(std::string_view text) {
@@ -49,7 +76,7 @@ void Screen::write_raw(std::string_view text) {
 
 void Screen::make_pending_scroll() {
   if (!scroll_pending_) return;
-  terminal_.scroll_up();
+  scroll_up();
   scroll_pending_ = false;
   row_ = height();
   column_ = 1;
@@ -69,7 +96,7 @@ void Screen::put_ascii(std::string_view text) {
     make_pending_scroll();
     const auto room = static_cast<std::size_t>(width() - column_ + 1);
     const std::string_view piece = text.substr(0, room);
-    terminal_.put(row_, column_, piece);
+    terminal_.put_ascii(row_, column_, piece);
     text.remove_prefix(piece.size());
     column_ += static_cast<int>(piece.size());
     if (column_ > width()) wrap();
@@ -116,7 +143,7 @@ void Screen::write_line_end() {
   make_pending_scroll();
   column_ = 1;
   if (row_ == height()) {
-    terminal_.scroll_up();
+    scroll_up();
   } else {
     ++row_;
   }
@@ -151,7 +178,7 @@ void Screen::next_print_zone() {
   if ((zone_start - 1) + kZoneWidth >= width()) {
     write_line_end();
   } else {
-    put_chars(std::string(static_cast<std::size_t>(step), ' '));
+    put_ascii(std::string(static_cast<std::size_t>(step), ' '));
   }
 }
 
@@ -161,6 +188,12 @@ void Screen::clear_screen() {
   row_ = 1;
   column_ = 1;
   scroll_pending_ = false;
+}
+
+void Screen::clear_from(int row, int column) {
+  follow_resize();
+  set_cursor(row, column);
+  terminal_.clear_from(row_, column_);
 }
 
 void Screen::set_cursor(int row, int column) {

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "console/composed_line.hpp"
 #include "console/terminal.hpp"
 #include "console/text_sink.hpp"
 
@@ -22,6 +23,9 @@ class Screen : public TextSink {
   // Acts on a pending break first; moves to a fresh row before a text that
   // would not fit on the rest of this one but fits on a whole row.
   void write_text(std::string_view text) override;
+  // Writes each piece of the line as write_text would, one after another;
+  // the line's own end is not written.
+  void write_line(const ComposedLine& line);
   // Always moves down a row, even from column 1.
   void write_line_end() override;
   // Writes at the cursor with no fit check and no break check: the prompt and
@@ -33,6 +37,9 @@ class Screen : public TextSink {
 
   void next_print_zone();
   void clear_screen();
+  // Blanks the screen from that place on, to its end, and puts the cursor
+  // there.
+  void clear_from(int row, int column);
   // Moves the cursor; a place beyond a small terminal's edge is taken as its
   // last row or column.
   void set_cursor(int row, int column);
@@ -45,21 +52,30 @@ class Screen : public TextSink {
   // a fresh row, so nothing written later covers what the program showed.
   void leave();
 
+  // Takes a change of the terminal's size: the cursor stays with the text
+  // it stood at, and on the screen. True when the size or the picture's
+  // place changed.
+  bool follow_resize();
+  // How many rows the picture has moved up so far, by scrolling or by a
+  // resize, so a place on the screen can be followed.
+  int rows_moved_up() const { return rows_moved_up_; }
+
   int row() const { return row_; }
   int column() const { return column_; }
   int width() const { return terminal_.columns(); }
   int height() const { return terminal_.rows(); }
 
  private:
+  // What every text write does first: acts on a pending termination or
+  // break, and takes a new window size.
+  void before_text();
   void put_chars(std::string_view text);
   void put_ascii(std::string_view text);
   void make_pending_scroll();
   // The cursor moves to the start of the next row, the scroll deferred on
   // the bottom row.
   void wrap();
-  // Takes a change of the terminal's size: the cursor stays with the text
-  // it stood at, and on the screen.
-  void follow_resize();
+  void scroll_up();
 
   Terminal& terminal_;
   int row_ = 1;
@@ -67,6 +83,7 @@ class Screen : public TextSink {
   // The last column of the bottom row has been written: the cursor belongs at
   // the start of a row that appears only when the next character does.
   bool scroll_pending_ = false;
+  int rows_moved_up_ = 0;
   // The size the cursor was last placed for.
   int known_height_;
   int known_width_;

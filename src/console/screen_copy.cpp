@@ -1,83 +1,172 @@
 #include "console/screen_copy.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "console/display_text.hpp"
 
 namespace lettercross {
 
-ScreenCopy::ScreenCopy(int rows, int columns) : columns_(columns), cells_(static_cast<std::size_t>(rows)) {
-  for (Row& row : cells_) row = blank_row();
+ScreenCopy::ScreenCopy(int rows, int columns)
+    : rows_(rows),
+      columns_(columns),
+      stored_columns_(columns),
+      cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), ' '),
+      has_glyphs_(static_cast<std::size_t>(rows), 0),
+      row_ends_(static_cast<std::size_t>(rows), 0) {}
+
+std::size_t ScreenCopy::stored_row(int row) const { return static_cast<std::size_t>((top_ + row - 1) % rows_); }
+
+std::size_t ScreenCopy::cell_index(int row, int index) const {
+  return stored_row(row) * static_cast<std::size_t>(stored_columns_) + static_cast<std::size_t>(index);
 }
 
-ScreenCopy::Row ScreenCopy::blank_row() const { return Row(static_cast<std::size_t>(columns_), " "); }
-
-void ScreenCopy::blank_split_character(Row& row, int index) {
-  const auto at = static_cast<std::size_t>(index);
-  if (row[at].empty() && at > 0) row[at - 1] = " ";
-  if (at + 1 < row.size() && row[at + 1].empty()) row[at + 1] = " ";
+void ScreenCopy::blank_row(int row) {
+  const std::size_t first = cell_index(row, 0);
+  std::memset(&cells_[first], ' ', static_cast<std::size_t>(stored_columns_));
+  row_ends_[stored_row(row)] = 0;
+  char& has_glyphs = has_glyphs_[stored_row(row)];
+  if (!has_glyphs) return;
+  for (int index = 0; index < stored_columns_; ++index) glyphs_.erase(first + static_cast<std::size_t>(index));
+  has_glyphs = 0;
 }
 
-ScreenCopy::Drawn ScreenCopy::put(int row, int column, std::string_view text) {
-  Drawn drawn{"", 0};
-  if (row < 1 || row > rows() || column < 1) return drawn;
-  Row& cells = cells_[static_cast<std::size_t>(row - 1)];
-  int index = column - 1;
-  if (is_printable_ascii(text)) {
-    const std::string_view fitting = text.substr(0, static_cast<std::size_t>(std::max(0, columns_ - index)));
-    for (const char c : fitting) {
-      blank_split_character(cells, index);
-      cells[static_cast<std::size_t>(index++)].assign(1, c);
-    }
-    return {std::string(fitting), static_cast<int>(fitting.size())};
+void ScreenCopy::free_cell(int row, int index) {
+  char* cells = row_cells(row);
+  if (cells[index] == kRightHalf && index > 0) {
+    glyphs_.erase(cell_index(row, index - 1));
+    cells[index - 1] = ' ';
+  } else if (cells[index] == kGlyphCell) {
+    glyphs_.erase(cell_index(row, index));
+    if (index + 1 < stored_columns_ && cells[index + 1] == kRightHalf) cells[index + 1] = ' ';
   }
+}
+
+int ScreenCopy::put(int row, int column, std::string_view text, std::string& drawn) {
+  if (row < 1 || row > rows_ || column < 1) return 0;
+  const int first = column - 1;
+  int index = first;
   for (const Glyph& glyph : glyphs_of(text)) {
     if (index + glyph.width > columns_) break;
-    blank_split_character(cells, index);
-    if (glyph.width == 2) blank_split_character(cells, index + 1);
-    cells[static_cast<std::size_t>(index)] = std::string(glyph.bytes);
-    if (glyph.width == 2) cells[static_cast<std::size_t>(index + 1)].clear();
-    drawn.bytes += glyph.bytes;
-    drawn.width += glyph.width;
+    free_cell(row, index);
+    if (glyph.width == 2) free_cell(row, index + 1);
+    char* cells = row_cells(row);
+    if (glyph.width == 1 && glyph.bytes.size() == 1) {
+      cells[index] = glyph.bytes.front();
+    } else {
+      cells[index] = kGlyphCell;
+      glyphs_[cell_index(row, index)] = std::string(glyph.bytes);
+      has_glyphs_[stored_row(row)] = 1;
+      if (glyph.width == 2) cells[index + 1] = kRightHalf;
+    }
+    drawn += glyph.bytes;
     index += glyph.width;
   }
-  return drawn;
+  int& row_end = row_ends_[stored_row(row)];
+  row_end = std::max(row_end, index);
+  return index - first;
+}
+
+void ScreenCopy::put_ascii(int row, int column, std::string_view text) {
+  const int first = column - 1;
+  if (has_glyphs_[stored_row(row)]) {
+    for (int index = first; index < first + static_cast<int>(text.size()); ++index) free_cell(row, index);
+  }
+  std::memcpy(row_cells(row) + first, text.data(), text.size());
+  int& row_end = row_ends_[stored_row(row)];
+  row_end = std::max(row_end, first + static_cast<int>(text.size()));
 }
 
 void ScreenCopy::scroll_up() {
-  cells_.erase(cells_.begin());
-  cells_.push_back(blank_row());
+  blank_row(1);
+  top_ = (top_ + 1) % rows_;
 }
 
 void ScreenCopy::clear() {
-  for (Row& row : cells_) row = blank_row();
+  std::fill(cells_.begin(), cells_.end(), ' ');
+  glyphs_.clear();
+  std::fill(has_glyphs_.begin(), has_glyphs_.end(), 0);
+  std::fill(row_ends_.begin(), row_ends_.end(), 0);
+  top_ = 0;
+}
+
+void ScreenCopy::clear_from(int row, int column) {
+  if (row < 1 || row > rows_ || column < 1) return;
+  for (int index = column - 1; index < stored_columns_; ++index) {
+    free_cell(row, index);
+    row_cells(row)[index] = ' ';
+  }
+  for (int below = row + 1; below <= rows_; ++below) blank_row(below);
 }
 
 int ScreenCopy::resize(int rows, int columns, int row_in_use) {
-  const int dropped = std::clamp(row_in_use - rows, 0, this->rows());
-  cells_.erase(cells_.begin(), cells_.begin() + dropped);
-  columns_ = columns;
-  for (Row& row : cells_) {
-    // A wide character cut in half goes whole.
-    if (static_cast<int>(row.size()) > columns && row[static_cast<std::size_t>(columns)].empty()) {
-      row[static_cast<std::size_t>(columns - 1)] = " ";
+  const int dropped = std::clamp(row_in_use - rows, 0, rows_);
+  const int stored_columns = std::max(stored_columns_, columns);
+  const auto width = static_cast<std::size_t>(stored_columns);
+  std::string cells(static_cast<std::size_t>(rows) * width, ' ');
+  std::unordered_map<std::size_t, std::string> glyphs;
+  std::vector<char> has_glyphs(static_cast<std::size_t>(rows), 0);
+  std::vector<int> row_ends(static_cast<std::size_t>(rows), 0);
+  // The rows kept go to the top of the new buffer, in screen order.
+  for (int row = 1; row <= rows && row + dropped <= rows_; ++row) {
+    const int old_row = row + dropped;
+    const std::size_t to = static_cast<std::size_t>(row - 1) * width;
+    std::memcpy(&cells[to], row_cells(old_row), static_cast<std::size_t>(stored_columns_));
+    row_ends[static_cast<std::size_t>(row - 1)] = row_ends_[stored_row(old_row)];
+    if (!has_glyphs_[stored_row(old_row)]) continue;
+    const std::size_t from = cell_index(old_row, 0);
+    has_glyphs[static_cast<std::size_t>(row - 1)] = 1;
+    for (int index = 0; index < stored_columns_; ++index) {
+      const auto kept = glyphs_.find(from + static_cast<std::size_t>(index));
+      if (kept != glyphs_.end()) glyphs[to + static_cast<std::size_t>(index)] = std::move(kept->second);
     }
-    row.resize(static_cast<std::size_t>(columns), " ");
   }
-  cells_.resize(static_cast<std::size_t>(rows), blank_row());
+  rows_ = rows;
+  columns_ = columns;
+  stored_columns_ = stored_columns;
+  top_ = 0;
+  cells_ = std::move(cells);
+  glyphs_ = std::move(glyphs);
+  has_glyphs_ = std::move(has_glyphs);
+  row_ends_ = std::move(row_ends);
   return dropped;
+}
+
+int ScreenCopy::shown_columns(int row) const {
+  const char* cells = row_cells(row);
+  int shown = columns_;
+  // A wide character whose right half is beyond the edge is not drawn.
+  if (shown < stored_columns_ && cells[shown] == kRightHalf) --shown;
+  shown = std::min(shown, row_ends_[stored_row(row)]);
+  while (shown > 0 && cells[shown - 1] == ' ') --shown;
+  return shown;
+}
+
+void ScreenCopy::append_row_text(int row, std::string& out) const {
+  const char* cells = row_cells(row);
+  const int shown = shown_columns(row);
+  if (!has_glyphs_[stored_row(row)]) {
+    out.append(cells, static_cast<std::size_t>(shown));
+    return;
+  }
+  for (int index = 0; index < shown; ++index) {
+    if (cells[index] == kGlyphCell) {
+      out += glyphs_.at(cell_index(row, index));
+    } else if (cells[index] != kRightHalf) {
+      out += cells[index];
+    }
+  }
 }
 
 std::string ScreenCopy::row_text(int row) const {
   std::string text;
-  for (const std::string& cell : cells_[static_cast<std::size_t>(row - 1)]) text += cell;
-  text.erase(text.find_last_not_of(' ') + 1);
+  append_row_text(row, text);
   return text;
 }
 
 int ScreenCopy::last_used_row() const {
-  for (int row = rows(); row >= 1; --row) {
-    if (!row_text(row).empty()) return row;
+  for (int row = rows_; row >= 1; --row) {
+    if (shown_columns(row) > 0) return row;
   }
   return 0;
 }

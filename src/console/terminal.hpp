@@ -26,10 +26,15 @@ class Terminal {
   // last column, so no terminal's own wrapping rules come into play. Each
   // character is drawn as display_text says.
   virtual void put(int row, int column, std::string_view text) = 0;
+  // The same for text known to hold printable ASCII only, that fits on the
+  // row: a byte a column, nothing left to check or measure.
+  virtual void put_ascii(int row, int column, std::string_view text) { put(row, column, text); }
   // Moves every row up by one; the bottom row becomes blank.
   virtual void scroll_up() = 0;
   // Blanks the whole screen.
   virtual void clear() = 0;
+  // Blanks the row from `column` on, and every row below it.
+  virtual void clear_from(int row, int column) = 0;
   // Where the visible text cursor stands, and whether it is shown.
   virtual void place_cursor(int row, int column) = 0;
   virtual void show_cursor(bool visible) = 0;

@@ -16,6 +16,9 @@ namespace {
 termios g_original{};
 termios g_raw{};
 volatile std::sig_atomic_t g_raw_active = 0;
+// The cursor's sequences go only to a terminal: output redirected to a file
+// or a pipe holds plain text alone, even when the keys come from one.
+volatile std::sig_atomic_t g_output_is_terminal = 0;
 volatile std::sig_atomic_t g_resumed = 0;
 volatile std::sig_atomic_t g_resized = 0;
 
@@ -46,7 +49,7 @@ void set_mode(int how, const termios& mode) {
 
 void leave_raw_mode_now(int how) {
   if (!g_raw_active) return;
-  write_sequence(kShowCursorSequence);
+  if (g_output_is_terminal) write_sequence(kShowCursorSequence);
   set_mode(how, g_original);
 }
 
@@ -87,7 +90,7 @@ void on_suspend(int) {
   set_handler(SIGTSTP, on_suspend);
   if (g_raw_active) {
     set_mode(TCSADRAIN, g_raw);
-    write_sequence(kHideCursorSequence);
+    if (g_output_is_terminal) write_sequence(kHideCursorSequence);
   }
   g_resumed = 1;
   errno = saved;
@@ -97,6 +100,7 @@ void on_suspend(int) {
 
 void enter_raw_mode() {
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_original) != 0) return;
+  g_output_is_terminal = isatty(STDOUT_FILENO) ? 1 : 0;
   g_raw = g_original;
   g_raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
   g_raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);

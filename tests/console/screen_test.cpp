@@ -229,5 +229,29 @@ TEST(ResizedScreen, TheCursorStaysWithItsText) {
   EXPECT_EQ(terminal.row_text(12), "after");
 }
 
+// A narrower window cuts what it shows, never what the screen holds: widened
+// again it shows every row whole. A row that scrolls in is blank at every
+// width, and text written while narrow leaves the rest of its row as it was.
+TEST(ResizedScreen, NarrowingCutsTheViewNotTheText) {
+  MemoryTerminal terminal(4, 40);
+  Screen screen(terminal);
+  screen.write_text("first row, as long as a wide window");
+  screen.write_line_end();
+  screen.write_text("second row, long as well");
+  screen.write_line_end();
+  screen.write_text("third row of text");
+
+  terminal.resize(4, 8);
+  screen.write_text("abc");  // the cursor was past the new edge: a fresh row
+  EXPECT_EQ(terminal.screen_text(), "first ro\nsecond r\nthird ro\nabc\n");
+  screen.write_line_end();  // scrolls: the first row goes, a blank one comes
+  screen.set_cursor(2, 1);
+  screen.write_text("THIRD");
+
+  terminal.resize(4, 40);
+  screen.write_text("");
+  EXPECT_EQ(terminal.screen_text(), "second row, long as well\nTHIRD row of text\nabc\n");
+}
+
 }  // namespace
 }  // namespace lettercross

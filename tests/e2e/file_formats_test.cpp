@@ -88,5 +88,27 @@ TEST(PlainOutput, IsTheScreenAsLinesWithoutEscapes) {
   EXPECT_EQ(mask_times(read_file(folder.file("somtest.txt"))), kExampleRewritten + kExampleSolutionBlock);
 }
 
+// The keys from a terminal, the output to a file: the terminal is set for
+// the keys and restored, but no sequence for it reaches the file.
+TEST(PlainOutput, HoldsNoEscapeWhenTheKeysComeFromATerminal) {
+  TempFolder folder;
+  write_file(folder.file("somtest.txt"), example_puzzle());
+  ProgramTerminal terminal(folder.path());
+  terminal.start({"sh", "-c", "exec \"$0\" > out.txt", LETTERCROSS_BINARY});
+  terminal.press("Enter");
+  terminal.wait_until(
+      [&](const std::string&) {
+        return file_exists(folder.file("out.txt")) &&
+               read_file(folder.file("out.txt")).find("Puzzle is solved in:") != std::string::npos;
+      },
+      "the solved screen's first row in out.txt");
+  terminal.type("qs");
+  EXPECT_EQ(terminal.wait_for_shell(), 0);
+  EXPECT_TRUE(terminal.terminal_settings_restored());
+  const std::string output = read_file(folder.file("out.txt"));
+  EXPECT_NE(output.find(kFullDisplayEnd), std::string::npos) << output;
+  EXPECT_EQ(output.find('\x1b'), std::string::npos) << "an escape sequence in the output";
+}
+
 }  // namespace
 }  // namespace lettercross::e2e

@@ -198,5 +198,53 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param_info.param.label);
     });
 
+// The prompt and the typed line as the screen shows them: the rows from the
+// last one the prompt starts, joined, with the spaces left out, since a
+// narrow window breaks them at other places.
+std::string shown_prompt_line(const std::string& screen) {
+  std::string joined;
+  std::size_t start = screen.rfind("filename");
+  if (start == std::string::npos) return "(no prompt)";
+  for (const char c : screen.substr(start)) {
+    if (c != ' ' && c != '\n') joined += c;
+  }
+  return joined;
+}
+
+void wait_for_prompt_line(ProgramTerminal& terminal, const std::string& typed) {
+  const std::string expected = "filenamewithextention(.txt)?" + typed;
+  terminal.wait_until([&](const std::string& screen) { return shown_prompt_line(screen) == expected; },
+                      "the prompt line " + expected);
+}
+
+// After a resize the prompt and the typed line are drawn again at the new
+// width, so the editing keys erase what the screen shows, and the screen
+// shows exactly the name that Enter takes.
+TEST(FileNamePromptResized, ShowsExactlyTheNameEnterTakes) {
+  TempFolder folder;
+  ProgramTerminal terminal(folder.path(), 40, 12);
+  terminal.start_at_prompt();
+  terminal.type("this/is/a/rather/long/name/for/a/puzzle/file.txt");
+  wait_for_prompt_line(terminal, "this/is/a/rather/long/name/for/a/puzzle/file.txt");
+
+  terminal.resize_and_wait_for_repaint(20, 12);
+  for (int i = 0; i < 24; ++i) terminal.press("BSpace");
+  terminal.type("XYZ");
+  wait_for_prompt_line(terminal, "this/is/a/rather/long/naXYZ");
+
+  terminal.resize_and_wait_for_repaint(30, 12);
+  terminal.press("Escape");
+  wait_for_prompt_line(terminal, "");
+
+  terminal.type("wider.txt");
+  terminal.resize_and_wait_for_repaint(60, 12);
+  terminal.press("BSpace");
+  wait_for_prompt_line(terminal, "wider.tx");
+  terminal.press("Enter");
+  terminal.wait_for("elaborated file name: wider.tx");
+  EXPECT_EQ(terminal.wait_for_shell(), 1);
+  EXPECT_NE(terminal.screen().find("Error 53"), std::string::npos) << terminal.screen();
+}
+
 }  // namespace
 }  // namespace lettercross::e2e

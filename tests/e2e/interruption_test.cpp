@@ -64,23 +64,21 @@ struct BreakPoint {
   const char* label;
   std::string keys;     // typed at the solved screen to get there
   std::string ready;    // what shows when the program waits there
-  std::string key;      // typed after Ctrl+C
   std::vector<std::string> last_lines;  // the end of what the terminal shows
+  std::string file_after_rewrite;       // the puzzle file's reports by then
 };
 
 std::ostream& operator<<(std::ostream& out, const BreakPoint& point) { return out << point.label; }
 
-class BreakThenKey : public HeldAtSolution, public ::testing::WithParamInterface<BreakPoint> {};
+class BreakWhileWaiting : public HeldAtSolution, public ::testing::WithParamInterface<BreakPoint> {};
 
-// While the program waits for a key it only polls, so Ctrl+C is acted on
-// with the next key, which must then do nothing: no full display after "q",
-// no answer to "a", no further search after "c".
-TEST_P(BreakThenKey, EndsTheProgramWithoutTheKeysEffect) {
+// A screen that waits for a key ends at Ctrl+C alone, as the prompt does:
+// waiting on for one more key would look like a hang.
+TEST_P(BreakWhileWaiting, EndsAtOnce) {
   const BreakPoint& point = GetParam();
   terminal_.type(point.keys);
   terminal_.wait_for(point.ready);
   terminal_.press("C-c");
-  terminal_.type(point.key);
 
   EXPECT_EQ(terminal_.wait_for_shell(), 0);
   std::vector<std::string> lines = mask_times(terminal_.history());
@@ -88,18 +86,34 @@ TEST_P(BreakThenKey, EndsTheProgramWithoutTheKeysEffect) {
   lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(point.last_lines.size()));
   EXPECT_EQ(join_lines(lines), join_lines(point.last_lines));
   expect_terminal_handed_back(terminal_);
-  expect_puzzle_file_whole();
+  EXPECT_EQ(mask_times(read_file(puzzle_)), kExampleRewritten + point.file_after_rewrite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WaitingForKeys, BreakThenKey,
-    ::testing::Values(BreakPoint{"Menu", "", kSolvedScreen[2], "q", concat({kSolvedScreen, {"$"}})},
-                      BreakPoint{"LetterQueries", "h", kQueryHeader[1], "a",
-                                 concat({kSolvedScreen, kQueryHeader, {"$"}})},
-                      BreakPoint{"FullDisplay", "q", kFullDisplayEnd, "c", {"", kFullDisplayEnd, "$"}}),
+    WaitingForKeys, BreakWhileWaiting,
+    ::testing::Values(BreakPoint{"Menu", "", kSolvedScreen[2], concat({kSolvedScreen, {"$"}}), kExampleSolutionBlock},
+                      BreakPoint{"LetterQueries", "ha", "a =  5",
+                                 concat({kSolvedScreen, kQueryHeader, {"a =  5", "$"}}), kExampleSolutionBlock},
+                      BreakPoint{"FullDisplay", "q", kFullDisplayEnd, {"", kFullDisplayEnd, "$"},
+                                 kExampleSolutionBlock},
+                      BreakPoint{"NoSolutionFound", "qc", "Hit key to abort program",
+                                 {"SORRY NO SOLUTION FOUND", "", "Hit key to abort program", "$"},
+                                 kExampleSolutionBlock + kExampleNoSolutionBlock}),
     [](const ::testing::TestParamInfo<BreakPoint>& param_info) {
       return std::string(param_info.param.label);
     });
+
+TEST(BreakRequest, AtTheInvalidCharacterScreenEndsAtOnce) {
+  TempFolder folder;
+  write_file(folder.file("somtest.txt"), "HEA x BG = DHJI\r\n+   x   -\r\nJCE - JF = CJB\r\nBECA + BKHK = HKFF\r\n");
+  ProgramTerminal terminal(folder.path());
+  terminal.start_at_prompt();
+  terminal.press("Enter");
+  terminal.wait_for("The detected charackter is I");
+  terminal.press("C-c");
+  EXPECT_EQ(terminal.wait_for_shell(), 0);
+  expect_terminal_handed_back(terminal);
+}
 
 class TerminationSignal : public HeldAtSolution, public ::testing::WithParamInterface<int> {};
 

@@ -350,6 +350,29 @@ void ProgramTerminal::wait_for_cursor(bool visible) {
   }
 }
 
+namespace {
+
+// The bytes a process has written so far, to any file or terminal.
+long bytes_written(int pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string field;
+  long value = 0;
+  while (io >> field >> value) {
+    if (field == "wchar:") return value;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void ProgramTerminal::resize_and_wait_for_repaint(int columns, int rows) {
+  const int pid = program_pid();
+  const long before = bytes_written(pid);
+  resize(columns, rows);
+  wait_until([&](const std::string&) { return bytes_written(pid) > before; },
+             "the program to draw its screen again after the resize");
+}
+
 int ProgramTerminal::program_pid() {
   const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
   for (;;) {

@@ -65,6 +65,9 @@ class ProgramTerminal {
   // The window takes a new size, as when the user drags its edge; the
   // program gets SIGWINCH.
   void resize(int columns, int rows);
+  // The same, then waits until the program has drawn its screen again for
+  // the new size (it has written to the terminal since).
+  void resize_and_wait_for_repaint(int columns, int rows);
 
   // Types the text as it is (no key names).
   void type(const std::string& text);

@@ -135,5 +135,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Resize{"LargerAtTheLastPrompt", When::kAtTheLastPrompt, {100, 40}}),
     [](const ::testing::TestParamInfo<Resize>& param_info) { return std::string(param_info.param.label); });
 
+struct Moment {
+  const char* label;
+  std::string keys;   // typed at the solved screen to get there; none at the prompt
+  std::string ready;  // what shows when the program waits there
+};
+
+std::ostream& operator<<(std::ostream& out, const Moment& moment) { return out << moment.label; }
+
+class NarrowedAndWidenedAgain : public ::testing::TestWithParam<Moment> {};
+
+// Text wider than a narrowed window is cut on the screen only: widened
+// again, the window shows every character it showed before.
+TEST_P(NarrowedAndWidenedAgain, ShowsAllItShowedBefore) {
+  const Moment& moment = GetParam();
+  TempFolder folder;
+  write_file(folder.file("somtest.txt"), example_puzzle());
+  ProgramTerminal terminal(folder.path());
+  terminal.start_at_prompt();
+  if (moment.keys.empty()) {
+    terminal.type("som");
+  } else {
+    terminal.press("Enter");
+    terminal.wait_for(kSolvedScreen[2]);
+    terminal.type(moment.keys);
+  }
+  terminal.wait_for(moment.ready);
+  const std::string before = terminal.screen();
+
+  terminal.resize_and_wait_for_repaint(10, kRows);
+  terminal.resize_and_wait_for_repaint(kColumns, kRows);
+  terminal.wait_until([&](const std::string& screen) { return screen == before; }, "the screen before:\n" + before);
+
+  terminal.press("C-c");
+  EXPECT_EQ(terminal.wait_for_shell(), 0);
+  EXPECT_TRUE(terminal.terminal_settings_restored());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, NarrowedAndWidenedAgain,
+    ::testing::Values(Moment{"AtThePrompt", "", prompt_row("som")},
+                      Moment{"AtTheSolvedScreen", "x", kSolvedScreen[2]},
+                      Moment{"AtTheLetterQueries", "hab", "b =  1"},
+                      Moment{"AtTheFullDisplay", "q", kFullDisplayEnd}),
+    [](const ::testing::TestParamInfo<Moment>& param_info) { return std::string(param_info.param.label); });
+
 }  // namespace
 }  // namespace lettercross::e2e

@@ -29,7 +29,8 @@ void MemoryTerminal::put(int row, int column, std::string_view text) {
     throw std::logic_error("text drawn outside the screen at row " + std::to_string(row) +
                            ", column " + std::to_string(column));
   }
-  grid_.put(row, column, text);
+  std::string drawn;
+  grid_.put(row, column, text, drawn);
   row_in_use_ = row;
 }
 
@@ -42,6 +43,11 @@ void MemoryTerminal::scroll_up() {
 void MemoryTerminal::clear() {
   grid_.clear();
   row_in_use_ = 1;
+}
+
+void MemoryTerminal::clear_from(int row, int column) {
+  grid_.clear_from(row, column);
+  row_in_use_ = row;
 }
 
 void MemoryTerminal::place_cursor(int row, int column) {

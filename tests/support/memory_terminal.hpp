@@ -21,6 +21,7 @@ class MemoryTerminal : public Terminal {
   void put(int row, int column, std::string_view text) override;
   void scroll_up() override;
   void clear() override;
+  void clear_from(int row, int column) override;
   void place_cursor(int row, int column) override;
   void show_cursor(bool visible) override { cursor_visible_ = visible; }
   void flush() override {}
