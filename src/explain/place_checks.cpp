@@ -1,0 +1,229 @@
+#include "explain/place_checks.hpp"
+
+#include <algorithm>
+
+#include "explain/digit_support.hpp"
+
+namespace lettercross {
+namespace {
+
+constexpr long kPowerOfTen[] = {1, 10, 100, 1000, 10000};
+
+void add_letter(std::vector<int>& letters, LetterCode code) {
+  if (code >= kLetterCount) return;
+  if (std::find(letters.begin(), letters.end(), code) == letters.end()) letters.push_back(code);
+}
+
+int undecided_among(const Domains& domains, const std::vector<int>& letters) {
+  int count = 0;
+  for (const int letter : letters) count += is_single(domains[letter]) ? 0 : 1;
+  return count;
+}
+
+int longest(const GridView& view, const Relation& relation) {
+  return std::max({view.number[relation.p].length, view.number[relation.q].length, view.number[relation.s].length});
+}
+
+// The letters of one column of a sum; the last column also holds the digits
+// the result has beyond it.
+std::vector<int> column_letters(const GridView& view, const Relation& relation, int column) {
+  std::vector<int> letters;
+  add_letter(letters, code_at(view.number[relation.p], column));
+  add_letter(letters, code_at(view.number[relation.q], column));
+  const bool last = column == sum_columns(view, relation) - 1;
+  for (int place = column; place <= (last ? 3 : column); ++place) add_letter(letters, code_at(view.number[relation.s], place));
+  return letters;
+}
+
+int digit_at(const NumberView& number, const DigitValues& digit, int place) { return digit[code_at(number, place)]; }
+
+// Marks of a column check: bit 2 * carry in + carry out.
+int column_marks(const GridView& view, const Relation& relation, int column, int carry_in, const DigitValues& digit) {
+  const int columns = sum_columns(view, relation);
+  const NumberView& p = view.number[relation.p];
+  const NumberView& q = view.number[relation.q];
+  const NumberView& s = view.number[relation.s];
+  int marks = 0;
+  for (int in = 0; in <= 1; ++in) {
+    if (carry_in >= 0 && in != carry_in) continue;
+    const int value = digit_at(p, digit, column) + digit_at(q, digit, column) + in;
+    if (column == columns - 1) {
+      long beyond = 0;
+      for (int place = 3; place > column; --place) beyond = 10 * beyond + digit_at(s, digit, place);
+      if (value != digit_at(s, digit, column) + 10 * beyond) continue;
+    } else if (value % 10 != digit_at(s, digit, column)) {
+      continue;
+    }
+    marks |= 1 << (2 * in + value / 10);
+  }
+  return marks == 0 ? -1 : marks;
+}
+
+// The one carry all marks agree on: `of_in` picks the carry in, else out.
+int agreed_carry(int marks, bool of_in) {
+  const int zero = of_in ? 0b0011 : 0b0101;
+  const int one = of_in ? 0b1100 : 0b1010;
+  if ((marks & one) == 0) return 0;
+  if ((marks & zero) == 0) return 1;
+  return -1;
+}
+
+Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
+  Deduction deduction;
+  const Relation& relation = view.equation[check.equation].relation;
+  const bool product = relation.kind == RelationKind::kProduct;
+  deduction.rule = Rule::kCarries;
+  if ((check.shape == CheckShape::kPlaces && check.places == 1) ||
+      (check.shape == CheckShape::kColumn && check.column == 0 && sum_columns(view, relation) > 1)) {
+    deduction.rule = Rule::kUnits;
+  }
+  if (product && check.shape == CheckShape::kWhole && longest(view, relation) == 1) deduction.rule = Rule::kSmallProducts;
+  deduction.equation = check.equation;
+  deduction.shape = check.shape;
+  deduction.places = check.places;
+  deduction.column = check.column;
+  deduction.letters = check.letters;
+  deduction.undecided = check.undecided;
+  return deduction;
+}
+
+template <typename Test>
+std::optional<Support> walk(const Domains& domains, const PlaceCheck& check, const Test& test, int all_marks,
+                            long most) {
+  return supported_digits(domains, check.letters, test, all_marks, most);
+}
+
+// When the check leaves no combination, whether that is only because a
+// letter outside it already holds the one digit a letter of the check needs.
+void find_clash(const GridView& view, const CarryFacts& carries, const PlaceCheck& check, const Domains& domains,
+                Deduction& deduction);
+
+std::optional<Support> support_of(const GridView& view, const Domains& domains, const CarryFacts& carries,
+                                  const PlaceCheck& check, long most) {
+  const Relation& relation = view.equation[check.equation].relation;
+  const NumberView& p = view.number[relation.p];
+  const NumberView& q = view.number[relation.q];
+  const NumberView& s = view.number[relation.s];
+  const bool sum = relation.kind == RelationKind::kSum;
+  if (check.shape == CheckShape::kColumn) {
+    const int carry_in = carries[check.equation][check.column];
+    return walk(domains, check,
+                [&](const DigitValues& digit) { return column_marks(view, relation, check.column, carry_in, digit); },
+                0b1111, most);
+  }
+  const bool whole = check.shape == CheckShape::kWhole;
+  const int width = whole ? 4 : check.places;
+  const long modulus = kPowerOfTen[check.places];
+  return walk(domains, check,
+              [&](const DigitValues& digit) {
+                const long left = tail_value(p, digit, width);
+                const long right = tail_value(q, digit, width);
+                const long value = sum ? left + right : left * right;
+                const long result = tail_value(s, digit, width);
+                if (whole) return value == result ? 1 : -1;
+                if (value % modulus != result) return -1;
+                return sum ? 1 << (value / modulus) : 1;
+              },
+              sum && !whole ? 0b11 : 0b1, most);
+}
+
+void find_clash(const GridView& view, const CarryFacts& carries, const PlaceCheck& check, const Domains& domains,
+                Deduction& deduction) {
+  DigitSet held_outside = 0;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    const bool inside = std::find(check.letters.begin(), check.letters.end(), letter) != check.letters.end();
+    if (!inside && is_single(domains[letter])) held_outside |= domains[letter];
+  }
+  for (const int letter : check.letters) {
+    Domains widened = domains;
+    widened[letter] |= held_outside;
+    const std::optional<Support> support = support_of(view, widened, carries, check, 1000000);
+    if (!support || support->combinations == 0 || !is_single(support->supported[letter])) continue;
+    const DigitSet needed = support->supported[letter];
+    if ((needed & held_outside) == 0) continue;
+    for (int holder = 0; holder < kLetterCount; ++holder) {
+      if (holder == letter || domains[holder] != needed) continue;
+      deduction.clash_letter = letter;
+      deduction.clash_digit = lowest_digit(needed);
+      deduction.clash_holder = holder;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int sum_columns(const GridView& view, const Relation& relation) {
+  return std::max(view.number[relation.p].length, view.number[relation.q].length);
+}
+
+std::vector<PlaceCheck> place_checks(const GridView& view, const Domains& domains) {
+  std::vector<PlaceCheck> checks;
+  auto add = [&](int e, CheckShape shape, int places, int column, std::vector<int> letters) {
+    if (letters.empty()) return;
+    PlaceCheck check;
+    check.equation = e;
+    check.shape = shape;
+    check.places = places;
+    check.column = column;
+    check.undecided = undecided_among(domains, letters);
+    check.letters = std::move(letters);
+    checks.push_back(std::move(check));
+  };
+  for (int e = 0; e < 6; ++e) {
+    const Relation& relation = view.equation[e].relation;
+    const int length = longest(view, relation);
+    if (length == 0) continue;
+    if (relation.kind == RelationKind::kSum) {
+      const int columns = sum_columns(view, relation);
+      for (int column = 0; column < columns; ++column) {
+        add(e, CheckShape::kColumn, 0, column, column_letters(view, relation, column));
+      }
+      for (int places = 2; places < length; ++places) {
+        add(e, CheckShape::kPlaces, places, 0, tail_letters(view, relation, places));
+      }
+    } else {
+      for (int places = 1; places < length; ++places) {
+        add(e, CheckShape::kPlaces, places, 0, tail_letters(view, relation, places));
+      }
+    }
+    add(e, CheckShape::kWhole, 4, 0, tail_letters(view, relation, 4));
+  }
+  return checks;
+}
+
+std::optional<Deduction> run_check(const GridView& view, const Domains& domains, const CarryFacts& carries,
+                                   const PlaceCheck& check, long most) {
+  const std::optional<Support> support = support_of(view, domains, carries, check, most);
+  if (!support) return std::nullopt;
+  Deduction deduction = check_deduction(view, check);
+  deduction.combinations = support->combinations;
+  deduction.after = domains;
+  for (const int letter : check.letters) deduction.after[letter] = support->supported[letter];
+  if (support->combinations <= 3) deduction.shown = support->first;
+  const Relation& relation = view.equation[check.equation].relation;
+  if (check.shape == CheckShape::kColumn) {
+    deduction.carry_in = carries[check.equation][check.column];
+    if (deduction.carry_in < 0 && support->combinations <= 3) {
+      for (const int marks : support->first_marks) deduction.shown_carry_in.push_back(agreed_carry(marks, true));
+    }
+    const int columns = sum_columns(view, relation);
+    const int in = agreed_carry(support->marks, true);
+    if (deduction.carry_in < 0 && in >= 0 && support->combinations > 0) deduction.settled.push_back({check.column, in});
+    const int out = agreed_carry(support->marks, false);
+    if (check.column + 1 < columns && out >= 0 && carries[check.equation][check.column + 1] < 0 &&
+        support->combinations > 0) {
+      deduction.settled.push_back({check.column + 1, out});
+    }
+  } else if (check.shape == CheckShape::kPlaces && relation.kind == RelationKind::kSum && support->combinations > 0) {
+    const int out = (support->marks & 0b10) == 0 ? 0 : (support->marks & 0b01) == 0 ? 1 : -1;
+    if (out >= 0 && check.places < sum_columns(view, relation) && carries[check.equation][check.places] < 0) {
+      deduction.settled.push_back({check.places, out});
+    }
+  }
+  if (support->combinations == 0) find_clash(view, carries, check, domains, deduction);
+  if (deduction.after == domains && deduction.settled.empty()) return std::nullopt;
+  return deduction;
+}
+
+}  // namespace lettercross
