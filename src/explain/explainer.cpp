@@ -15,8 +15,10 @@ constexpr long kMostCombinations = 20000;
 
 // The conclusions of one case a later one depends on, one bit each; a case
 // that draws more than this many gives up (it is never wrong to keep a digit).
-constexpr std::size_t kMostLinks = 192;
-using LinkSet = std::bitset<kMostLinks>;
+constexpr std::size_t kMostLinks = 160;
+// A slot per letter and one for the carries of each conclusion.
+constexpr std::size_t kSlots = kLetterCount + 1;
+using FactSet = std::bitset<kMostLinks * kSlots>;
 
 using NamedRule = std::optional<Deduction> (*)(const GridView&, const Domains&);
 constexpr NamedRule kNamedRules[] = {leading_letters_rule, identity_rule, length_rule, all_different_rule};
@@ -138,13 +140,20 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
 bool Explainer::refute(const ReasoningState& start, int depth, std::vector<ChainLink>& chain, bool& cut) const {
   ReasoningState state = start;
   std::vector<ChainLink> links;
-  std::vector<LinkSet> link_needs;
-  std::array<LinkSet, kLetterCount> letter_needs{};
-  std::array<std::array<LinkSet, 4>, 6> carry_needs{};
-  auto collect = [&](const LinkSet& needed) {
+  // What each letter's digits (and each carry) rest on: for every earlier
+  // conclusion, which of its letters (slot 10: its carries) they use.
+  std::array<FactSet, kLetterCount> letter_needs{};
+  std::array<std::array<FactSet, 4>, 6> carry_needs{};
+  auto collect = [&](const FactSet& needed) {
     chain.clear();
     for (std::size_t i = 0; i < links.size(); ++i) {
-      if (needed[i]) chain.push_back(links[i]);
+      ChainLink& link = links[i];
+      link.shown = 0;
+      for (int slot = 0; slot < kLetterCount; ++slot) {
+        if (needed[i * kSlots + static_cast<std::size_t>(slot)]) link.shown |= digit_bit(slot);
+      }
+      link.shows_carry = needed[i * kSlots + kLetterCount];
+      if (link.shown != 0 || link.shows_carry || link.contradiction) chain.push_back(std::move(link));
     }
   };
   for (;;) {
@@ -154,9 +163,9 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
     }
     std::optional<Deduction> deduction = next_deduction(state, -1, false);
     if (!deduction) break;
-    LinkSet needs;
+    FactSet needs;
     if (deduction->rule == Rule::kAllDifferent) {
-      for (const LinkSet& letter : letter_needs) needs |= letter;
+      for (const FactSet& letter : letter_needs) needs |= letter;
     }
     for (const int letter : deduction->letters) needs |= letter_needs[static_cast<std::size_t>(letter)];
     if (deduction->shape == CheckShape::kColumn && deduction->carry_in >= 0) {
@@ -169,7 +178,6 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
     link.after = next.domains;
     link.deduction = std::move(*deduction);
     const std::size_t at = links.size();
-    needs.set(at);
     if (link.contradiction) {
       // What left a letter empty: the letters that held its digits, too.
       for (int letter = 0; letter < kLetterCount; ++letter) {
@@ -181,18 +189,24 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
         }
         needs |= letter_needs[static_cast<std::size_t>(letter)];
       }
+      if (link.deduction.clash_holder >= 0) needs |= letter_needs[static_cast<std::size_t>(link.deduction.clash_holder)];
       links.push_back(std::move(link));
       collect(needs);
       return true;
     }
     for (int letter = 0; letter < kLetterCount; ++letter) {
-      if (next.domains[letter] != state.domains[letter]) letter_needs[static_cast<std::size_t>(letter)] |= needs;
+      if (next.domains[letter] == state.domains[letter]) continue;
+      FactSet& letter_need = letter_needs[static_cast<std::size_t>(letter)];
+      letter_need |= needs;
+      letter_need.set(at * kSlots + static_cast<std::size_t>(letter));
     }
     for (const auto& [place, carry] : link.deduction.settled) {
-      carry_needs[static_cast<std::size_t>(link.deduction.equation)][static_cast<std::size_t>(place)] = needs;
+      FactSet& carry_need =
+          carry_needs[static_cast<std::size_t>(link.deduction.equation)][static_cast<std::size_t>(place)];
+      carry_need = needs;
+      carry_need.set(at * kSlots + kLetterCount);
     }
     links.push_back(std::move(link));
-    link_needs.push_back(needs);
     state = next;
   }
   if (all_known(state.domains)) return false;
@@ -219,6 +233,13 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
   }
   trial->depth = deepest + 1;
   // Each case leans on whatever this one found before it.
+  for (ChainLink& link : links) {
+    link.shown = 0;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+      if (link.before[letter] != link.after[letter]) link.shown |= digit_bit(letter);
+    }
+    link.shows_carry = true;
+  }
   ChainLink link;
   link.nested = trial;
   link.before = state.domains;
@@ -269,11 +290,23 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
   };
   // A split a person can follow: each case by the rules alone, on the letter
   // with the fewest digits that yields.
+  // Among letters with two or three digits, the split that settles most
+  // with the fewest conclusions to write; a larger one only when none does.
   bool cut = false;
+  std::shared_ptr<TrialFacts> best;
+  auto score = [&](const TrialFacts& trial) {
+    std::size_t links = 0;
+    for (const CaseFacts& facts : trial.cases) links += facts.chain.size();
+    const int left = digit_count(trial.open & static_cast<DigitSet>(~refuted_digits(trial)));
+    return std::pair{left, links};
+  };
   for (const int letter : order) {
+    if (best && digit_count(state.domains[letter]) > 3) break;
     std::shared_ptr<TrialFacts> trial = try_letter(letter, 0, cut);
-    if (refuted_digits(*trial) != 0) return take(std::move(trial));
+    if (refuted_digits(*trial) == 0) continue;
+    if (!best || score(*trial) < score(*best)) best = std::move(trial);
   }
+  if (best) return take(std::move(best));
   for (int depth = 1; depth < kDeepestTrial && cut; ++depth) {
     cut = false;
     std::shared_ptr<TrialFacts> trial = try_letter(order.front(), depth, cut);

@@ -20,6 +20,10 @@ struct ChainLink {
   Domains before{};
   Domains after{};  // once known digits are taken from the other letters
   bool contradiction = false;
+  // The letters (and whether the carries) of this conclusion that a later
+  // one in the case uses: the only ones worth saying.
+  DigitSet shown = 0;
+  bool shows_carry = false;
 };
 
 struct CaseFacts {

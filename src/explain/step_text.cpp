@@ -255,7 +255,22 @@ std::string link_text(const GridView& view, const ChainLink& link) {
     return conclusion_text(deduction, link.before) + settle_notes(deduction.after, link.after) + " (" +
            where_text(view, deduction) + ")";
   }
-  return conclusion_text(deduction, link.before) + " (" + where_text(view, deduction) + ")";
+  // Only what a later conclusion of the case uses; a letter the known
+  // digits settle counts as the conclusion's own.
+  Domains before = link.before;
+  Domains after = deduction.after;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if ((link.shown & digit_bit(letter)) == 0) {
+      after[letter] = before[letter];
+    } else if (after[letter] == before[letter] && is_single(link.after[letter])) {
+      after[letter] = link.after[letter];
+    }
+  }
+  std::string text = changes_text(before, after);
+  if (link.shows_carry) {
+    for (const auto& [place, carry] : deduction.settled) text += (text.empty() ? "" : " and ") + carry_fact(place, carry);
+  }
+  return text + " (" + where_text(view, deduction) + ")";
 }
 
 std::string trial_text(const GridView& view, const TrialFacts& trial) {
@@ -276,8 +291,7 @@ std::string trial_text(const GridView& view, const TrialFacts& trial) {
 std::string main_trial_text(const GridView& view, const StepFacts& step) {
   const TrialFacts& trial = *step.trial;
   const std::string name = letter_text(trial.letter);
-  std::string text = "no rule makes progress, so split on " + name + ", which has " +
-                     std::to_string(digit_count(trial.open)) + " digits left (" + digit_list(trial.open) + "):";
+  std::string text = "no rule makes progress; try each digit left for " + name + " (" + digit_list(trial.open) + "):";
   for (const CaseFacts& facts : trial.cases) {
     if (!facts.refuted) continue;
     text += "\nif " + name + " = " + digit_text(facts.digit) + ": ";
