@@ -110,6 +110,8 @@ std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domain
         after[letter] = open;
         clauses.push_back(*nearest);
       }
+      // One letter at a time: each step holds one range in mind.
+      if (!clauses.empty()) break;
     }
     if (clauses.empty()) continue;
     Deduction deduction;

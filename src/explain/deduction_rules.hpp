@@ -24,7 +24,7 @@ std::optional<Deduction> length_rule(const GridView& view, const Domains& domain
 
 // The largest and smallest value each side can take, read from the leading
 // places: a digit that puts the two sides out of reach of each other goes,
-// one range per letter and direction.
+// one letter at a time, one range per direction.
 std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domains);
 
 // The ten letters take the ten digits: a digit that only one letter can still

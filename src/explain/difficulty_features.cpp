@@ -7,7 +7,7 @@
 namespace lettercross {
 
 int undecided_read(const StepFacts& step) {
-  if (step.kind == StepKind::kTrial) return 1;
+  if (step.kind == StepKind::kTrial) return step.trial->letter >= 0 ? 1 : 0;
   if (step.kind != StepKind::kDeduction) return 0;
   int count = 0;
   for (const int letter : step.deduction.letters) count += is_single(step.before[letter]) ? 0 : 1;

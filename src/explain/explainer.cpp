@@ -34,10 +34,14 @@ int progress(const Deduction& deduction, const Domains& before) {
   return made;
 }
 
-bool is_small_product(const GridView& view, const PlaceCheck& check) {
+// The checks a person knows by name: one-digit products and the units.
+bool is_named_check(const GridView& view, const PlaceCheck& check) {
   const Relation& relation = view.equation[check.equation].relation;
-  return relation.kind == RelationKind::kProduct && check.shape == CheckShape::kWhole &&
-         std::max({view.number[relation.p].length, view.number[relation.q].length, view.number[relation.s].length}) == 1;
+  const int longest =
+      std::max({view.number[relation.p].length, view.number[relation.q].length, view.number[relation.s].length});
+  if (check.shape == CheckShape::kWhole) return relation.kind == RelationKind::kProduct && longest == 1;
+  return (check.shape == CheckShape::kPlaces && check.places == 1) ||
+         (check.shape == CheckShape::kColumn && check.column == 0 && sum_columns(view, relation) > 1);
 }
 
 // The undecided letters with the fewest digits first, in letter order among equals.
@@ -67,7 +71,7 @@ int tool_tier(const Deduction& deduction) {
     case Rule::kCarries:
     case Rule::kSmallProducts:
       if (deduction.undecided <= 1) return 0;
-      if (deduction.rule == Rule::kSmallProducts) return 1;
+      if (deduction.rule != Rule::kCarries) return 1;
       return std::min(deduction.undecided + 1, 5);
     case Rule::kBounds:
       return 2;
@@ -111,7 +115,7 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
   const std::vector<PlaceCheck> checks = place_checks(view_, domains);
   auto run_checks = [&](int lowest, int highest) {
     for (const PlaceCheck& check : checks) {
-      if (check.undecided < lowest || check.undecided > highest || (lowest > 1 && is_small_product(view_, check))) {
+      if (check.undecided < lowest || check.undecided > highest || (lowest > 1 && is_named_check(view_, check))) {
         continue;
       }
       if (consider(run_check(view_, domains, state.carries, check, kMostCombinations))) return;
@@ -123,7 +127,7 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
     if (consider(rule(view_, domains))) return best;
   }
   for (const PlaceCheck& check : checks) {
-    if (check.undecided > 1 && is_small_product(view_, check) &&
+    if (check.undecided > 1 && is_named_check(view_, check) &&
         consider(run_check(view_, domains, state.carries, check, kMostCombinations))) {
       return best;
     }
@@ -276,6 +280,22 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
     trial->depth = deepest + 1;
     return trial;
   };
+  auto try_carry = [&](int equation, int place, bool& cut) {
+    auto trial = std::make_shared<TrialFacts>();
+    trial->letter = -1;
+    trial->equation = equation;
+    trial->place = place;
+    trial->open = digit_bit(0) | digit_bit(1);
+    for (const int carry : {0, 1}) {
+      CaseFacts facts;
+      facts.digit = carry;
+      ReasoningState branch = state;
+      branch.carries[static_cast<std::size_t>(equation)][static_cast<std::size_t>(place)] = static_cast<signed char>(carry);
+      facts.refuted = refute(branch, 0, facts.chain, cut);
+      trial->cases.push_back(std::move(facts));
+    }
+    return trial;
+  };
   auto refuted_digits = [](const TrialFacts& trial) {
     DigitSet refuted = 0;
     for (const CaseFacts& facts : trial.cases) refuted |= facts.refuted ? digit_bit(facts.digit) : DigitSet{0};
@@ -283,15 +303,19 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
   };
   auto take = [&](std::shared_ptr<TrialFacts> trial) {
     step.after = state.domains;
+    if (trial->letter < 0) {
+      step.contradiction = refuted_digits(*trial) == trial->open;
+      step.trial = std::move(trial);
+      return step;
+    }
     step.after[trial->letter] &= static_cast<DigitSet>(~refuted_digits(*trial));
     step.contradiction = step.after[trial->letter] == 0 || !settle_known_digits(step.after);
     step.trial = std::move(trial);
     return step;
   };
-  // A split a person can follow: each case by the rules alone, on the letter
-  // with the fewest digits that yields.
-  // Among letters with two or three digits, the split that settles most
-  // with the fewest conclusions to write; a larger one only when none does.
+  // A split a person can follow, each case by the rules alone: among carries
+  // and letters with two or three digits, the split that settles most with
+  // the fewest conclusions to write; a larger one only when none does.
   bool cut = false;
   std::shared_ptr<TrialFacts> best;
   auto score = [&](const TrialFacts& trial) {
@@ -300,6 +324,18 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
     const int left = digit_count(trial.open & static_cast<DigitSet>(~refuted_digits(trial)));
     return std::pair{left, links};
   };
+  for (int e = 0; e < 6; ++e) {
+    for (int place = 1; place < 4; ++place) {
+      if (state.carries[static_cast<std::size_t>(e)][static_cast<std::size_t>(place)] >= 0 ||
+          view_.equation[static_cast<std::size_t>(e)].relation.kind != RelationKind::kSum ||
+          place >= sum_columns(view_, view_.equation[static_cast<std::size_t>(e)].relation)) {
+        continue;
+      }
+      std::shared_ptr<TrialFacts> trial = try_carry(e, place, cut);
+      if (refuted_digits(*trial) == 0) continue;
+      if (!best || score(*trial) < score(*best)) best = std::move(trial);
+    }
+  }
   for (const int letter : order) {
     if (best && digit_count(state.domains[letter]) > 3) break;
     std::shared_ptr<TrialFacts> trial = try_letter(letter, 0, cut);
@@ -355,6 +391,12 @@ bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) con
     return false;
   }
   state.domains = taken.after;
+  if (taken.trial->letter < 0) {
+    const TrialFacts& trial = *taken.trial;
+    const int carry = trial.cases[0].refuted ? 1 : 0;
+    state.carries[static_cast<std::size_t>(trial.equation)][static_cast<std::size_t>(trial.place)] =
+        static_cast<signed char>(carry);
+  }
   return true;
 }
 

@@ -64,7 +64,7 @@ std::vector<int> steps_used(const std::vector<StepFacts>& run, std::size_t at) {
   const StepFacts& facts = run[at];
   std::vector<int> letters;
   if (facts.kind == StepKind::kDeduction) letters = facts.deduction.letters;
-  if (facts.kind == StepKind::kTrial) letters = {facts.trial->letter};
+  if (facts.kind == StepKind::kTrial && facts.trial->letter >= 0) letters = {facts.trial->letter};
   std::vector<int> uses;
   auto add = [&](std::size_t step) {
     const int number = static_cast<int>(step) + 1;
@@ -114,7 +114,7 @@ Step make_step(const GridView& view, const std::vector<StepFacts>& run, std::siz
   }
   if (facts.kind == StepKind::kDeduction) step.letters = facts.deduction.letters;
   if (facts.kind == StepKind::kTrial || facts.kind == StepKind::kSeveral) {
-    step.letters = {facts.trial->letter};
+    if (facts.trial->letter >= 0) step.letters = {facts.trial->letter};
     step.trial = facts.kind == StepKind::kTrial ? facts.trial->depth : 1;
   }
   for (const int used : steps_used(run, at)) step.uses.push_back(used + first_number - 1);

@@ -16,8 +16,8 @@ std::optional<Deduction> leading_letters_rule(const GridView& view, const Domain
   if (leaders.empty()) return std::nullopt;
   Deduction deduction;
   deduction.rule = Rule::kLeadingLetters;
+  // The layout alone says it: the step reads no letter's digits.
   deduction.named = leaders;
-  deduction.letters = leaders;
   deduction.after = domains;
   for (const int letter : leaders) deduction.after[letter] &= static_cast<DigitSet>(~digit_bit(0));
   return deduction;

@@ -35,9 +35,12 @@ struct CaseFacts {
   std::vector<ChainLink> chain;
 };
 
-// Trying each digit left for `letter`; those whose case fails go.
+// Trying each digit left for `letter`, or each carry (0 or 1, the
+// "digits" of `open`) into `place` of sum `equation`; those whose case fails go.
 struct TrialFacts {
-  int letter = 0;
+  int letter = 0;     // -1 for a carry
+  int equation = -1;  // a carry's
+  int place = 0;
   DigitSet open = 0;
   std::vector<CaseFacts> cases;
   int depth = 1;  // 1 for a split, 2 when a case holds a split of its own...

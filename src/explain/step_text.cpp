@@ -38,8 +38,12 @@ std::string column_text(const GridView& view, const Deduction& deduction, int ca
   const NumberView& s = view.number[static_cast<std::size_t>(relation.s)];
   const int column = deduction.column;
   const bool last = column == sum_columns(view, relation) - 1;
-  std::string left = place_char(p, column);
-  if (q.length > column) left += " + " + place_char(q, column);
+  // A term too short for this place adds nothing and is left out.
+  std::string left;
+  for (const NumberView* term : {&p, &q}) {
+    if (term->length > column) left += (left.empty() ? "" : " + ") + place_char(*term, column);
+  }
+  if (left.empty()) left = "0";
   if (carry_in == 1) left += " + 1";
   if (carry_in < 0) left += " + (0 or 1)";
   std::string right = last ? (s.length > column ? s.text.substr(0, static_cast<std::size_t>(s.length - column)) : "0")
@@ -79,12 +83,16 @@ std::string combination_text(const GridView& view, const Deduction& deduction, i
   long q = 0;
   std::string text;
   if (deduction.shape == CheckShape::kColumn) {
-    p = digits[code_at(view.number[static_cast<std::size_t>(relation.p)], deduction.column)];
-    q = digits[code_at(view.number[static_cast<std::size_t>(relation.q)], deduction.column)];
-    text = std::to_string(p);
-    if (view.number[static_cast<std::size_t>(relation.q)].length > deduction.column) text += " + " + std::to_string(q);
+    for (const int n : {relation.p, relation.q}) {
+      const NumberView& term = view.number[static_cast<std::size_t>(n)];
+      if (term.length <= deduction.column) continue;
+      const int digit = digits[code_at(term, deduction.column)];
+      text += (text.empty() ? "" : " + ") + std::to_string(digit);
+      p += digit;
+    }
+    if (text.empty()) text = "0";
     if (carry_in == 1) text += " + 1";
-    return text + " = " + std::to_string(p + q + std::max(carry_in, 0));
+    return text + " = " + std::to_string(p + std::max(carry_in, 0));
   }
   const int width = deduction.shape == CheckShape::kWhole ? 4 : deduction.places;
   p = tail_value(view.number[static_cast<std::size_t>(relation.p)], digits, width);
@@ -114,13 +122,16 @@ std::string check_reason(const GridView& view, const Deduction& deduction, const
     whole.shape = CheckShape::kWhole;
     return whole;
   }(), nullptr) + ", " + where;
-  std::string text = where + check_form(view, deduction, deduction.carry_in, nullptr);
+  // The whole equation is on the step's first words already.
+  const bool whole = deduction.shape == CheckShape::kWhole;
+  std::string text = where + (whole ? "it holds" : check_form(view, deduction, deduction.carry_in, nullptr));
   if (deduction.combinations == 0) {
     if (deduction.clash_letter >= 0) {
-      return text + " needs " + letter_text(deduction.clash_letter) + " = " + digit_text(deduction.clash_digit) +
-             ", but " + letter_text(deduction.clash_holder) + " = " + digit_text(deduction.clash_digit) + " already";
+      return text + (whole ? " only with " : " needs ") + letter_text(deduction.clash_letter) + " = " +
+             digit_text(deduction.clash_digit) + ", but " + letter_text(deduction.clash_holder) + " = " +
+             digit_text(deduction.clash_digit) + " already";
     }
-    return text + " holds for none of the digits left";
+    return text + (whole ? "" : " holds") + " for none of the digits left";
   }
   if (!deduction.shown.empty()) {
     text += " only for ";
@@ -134,15 +145,11 @@ std::string check_reason(const GridView& view, const Deduction& deduction, const
   // A check that only settles a carry needs no pattern: the carry says it.
   if (deduction.after == before) return text;
   if (deduction.undecided >= 4) {
-    return "a case analysis, " + text + ": of the " + std::to_string(deduction.combinations) +
-           "+ combinations of " + letter_names(deduction.letters) + " none uses the digits ruled out";
+    return "a case analysis over " + letter_names(deduction.letters) + ": " + text + " in " +
+           std::to_string(deduction.combinations) + " or more ways, none with the digits ruled out";
   }
-  if (deduction.shape == CheckShape::kColumn) {
-    return text + (sum ? ", and a column adds up to its digit or 10 more" : "");
-  }
-  if (deduction.shape == CheckShape::kWhole) {
-    return text + (sum ? ", place by place with a carry of 0 or 1" : ", which the digits left reach only so");
-  }
+  if (deduction.shape == CheckShape::kColumn) return text + (sum ? ", and a column adds up to its digit or 10 more" : "");
+  if (whole) return text + (sum ? " place by place with a carry of 0 or 1" : " only with the digits kept");
   return text + (sum ? ", with a carry of 0 or 1 out of each place"
                      : ": a product's last places come from its factors' last places alone");
 }
@@ -234,9 +241,31 @@ std::string where_text(const GridView& view, const Deduction& deduction) {
 }
 
 std::string trial_text(const GridView& view, const TrialFacts& trial);
+std::string case_text(const GridView& view, const CaseFacts& facts);
 
-// One conclusion of a case, short: "E = 4, F ≠ 2 (Row 1)"; the one that
-// fails says why.
+// What one conclusion of a case says that a later one uses, short: "E = 4,
+// F ≠ 2"; "" when that is nothing.
+std::string link_facts(const ChainLink& link, bool fixes_only) {
+  const Deduction& deduction = link.deduction;
+  // Only what a later conclusion of the case uses; a letter the known
+  // digits settle counts as the conclusion's own.
+  Domains before = link.before;
+  Domains after = deduction.after;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if ((link.shown & digit_bit(letter)) == 0 || (fixes_only && !is_single(link.after[letter]))) {
+      after[letter] = before[letter];
+    } else if (after[letter] == before[letter] && is_single(link.after[letter])) {
+      after[letter] = link.after[letter];
+    }
+  }
+  std::string text = changes_text(before, after);
+  if (link.shows_carry) {
+    for (const auto& [place, carry] : deduction.settled) text += (text.empty() ? "" : " and ") + carry_fact(place, carry);
+  }
+  return text;
+}
+
+// How the conclusion that ends a case fails.
 std::string link_text(const GridView& view, const ChainLink& link) {
   if (link.nested) return trial_text(view, *link.nested);
   const Deduction& deduction = link.deduction;
@@ -255,51 +284,54 @@ std::string link_text(const GridView& view, const ChainLink& link) {
     return conclusion_text(deduction, link.before) + settle_notes(deduction.after, link.after) + " (" +
            where_text(view, deduction) + ")";
   }
-  // Only what a later conclusion of the case uses; a letter the known
-  // digits settle counts as the conclusion's own.
-  Domains before = link.before;
-  Domains after = deduction.after;
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if ((link.shown & digit_bit(letter)) == 0) {
-      after[letter] = before[letter];
-    } else if (after[letter] == before[letter] && is_single(link.after[letter])) {
-      after[letter] = link.after[letter];
-    }
-  }
-  std::string text = changes_text(before, after);
-  if (link.shows_carry) {
-    for (const auto& [place, carry] : deduction.settled) text += (text.empty() ? "" : " and ") + carry_fact(place, carry);
-  }
-  return text + " (" + where_text(view, deduction) + ")";
+  return link_facts(link, false) + " (" + where_text(view, deduction) + ")";
 }
 
 std::string trial_text(const GridView& view, const TrialFacts& trial) {
   const std::string name = letter_text(trial.letter);
   std::string text = "trying " + name + " (" + digit_list(trial.open) + ")";
   for (const CaseFacts& facts : trial.cases) {
-    if (!facts.refuted) continue;
-    text += "; if " + name + " = " + digit_text(facts.digit) + ": ";
-    if (facts.chain.empty()) {
-      text += facts.taken ? "another letter is " + digit_text(facts.digit) : "a letter is left without digits";
+    if (facts.refuted) text += "; if " + name + " = " + digit_text(facts.digit) + ": " + case_text(view, facts);
+  }
+  return text;
+}
+
+// Beyond this a case says only the letters it fixes and the carries on the
+// way to its clash: the digits ruled out between are easy to find again.
+constexpr std::size_t kLongestFullCase = 160;
+
+std::string case_text(const GridView& view, const CaseFacts& facts) {
+  if (!facts.chain.empty()) {
+    std::string full = chain_text(view, facts.chain, false);
+    return full.size() <= kLongestFullCase ? full : chain_text(view, facts.chain, true);
+  }
+  return facts.taken ? "another letter is " + digit_text(facts.digit) : "a letter is left without digits";
+}
+
+std::string carry_trial_text(const GridView& view, const StepFacts& step) {
+  const TrialFacts& trial = *step.trial;
+  const std::string where = std::string(kPlaceNames[trial.place]) + " of " +
+                            view.equation[static_cast<std::size_t>(trial.equation)].name;
+  std::string text = "no rule makes progress; try each carry into the " + where + " (0 or 1):";
+  int left = -1;
+  for (const CaseFacts& facts : trial.cases) {
+    if (!facts.refuted) {
+      left = facts.digit;
       continue;
     }
-    text += chain_text(view, facts.chain);
+    text += std::string("\nif ") + (facts.digit == 0 ? "no carry" : "a carry of 1") + ": " + case_text(view, facts);
   }
+  if (left >= 0) text += "\nso " + carry_fact(trial.place, left) + " of " + view.equation[static_cast<std::size_t>(trial.equation)].name;
   return text;
 }
 
 std::string main_trial_text(const GridView& view, const StepFacts& step) {
   const TrialFacts& trial = *step.trial;
+  if (trial.letter < 0) return carry_trial_text(view, step);
   const std::string name = letter_text(trial.letter);
   std::string text = "no rule makes progress; try each digit left for " + name + " (" + digit_list(trial.open) + "):";
   for (const CaseFacts& facts : trial.cases) {
-    if (!facts.refuted) continue;
-    text += "\nif " + name + " = " + digit_text(facts.digit) + ": ";
-    if (facts.chain.empty()) {
-      text += facts.taken ? "another letter is " + digit_text(facts.digit) : "a letter is left without digits";
-      continue;
-    }
-    text += chain_text(view, facts.chain);
+    if (facts.refuted) text += "\nif " + name + " = " + digit_text(facts.digit) + ": " + case_text(view, facts);
   }
   Domains tried = step.before;
   tried[trial.letter] = step.after[trial.letter];
@@ -310,9 +342,29 @@ std::string main_trial_text(const GridView& view, const StepFacts& step) {
 
 }  // namespace
 
-std::string chain_text(const GridView& view, const std::vector<ChainLink>& chain) {
+std::string chain_text(const GridView& view, const std::vector<ChainLink>& chain, bool fixes_only) {
   std::string text;
-  for (std::size_t i = 0; i < chain.size(); ++i) text += (i > 0 ? ", " : "") + link_text(view, chain[i]);
+  // Conclusions in a row from one equation name it once: "B ≠ 5, F = 8 (Row 1)".
+  std::string facts;
+  std::string where;
+  auto flush = [&] {
+    if (!facts.empty()) text += (text.empty() ? "" : ", ") + facts + " (" + where + ")";
+    facts.clear();
+  };
+  for (const ChainLink& link : chain) {
+    if (link.nested || link.contradiction) {
+      flush();
+      text += (text.empty() ? "" : ", ") + link_text(view, link);
+      continue;
+    }
+    const std::string said = link_facts(link, fixes_only);
+    if (said.empty()) continue;
+    const std::string from = where_text(view, link.deduction);
+    if (from != where) flush();
+    where = from;
+    facts += (facts.empty() ? "" : ", ") + said;
+  }
+  flush();
   return text;
 }
 

@@ -15,8 +15,8 @@ namespace lettercross {
 std::string step_text(const GridView& view, const StepFacts& step);
 
 // The conclusions of a failing case, short, one after the other: "E = 4
-// (Row 1), Row 2 fails".
-std::string chain_text(const GridView& view, const std::vector<ChainLink>& chain);
+// (Row 1), Row 2 fails"; with `fixes_only` only the letters they fix.
+std::string chain_text(const GridView& view, const std::vector<ChainLink>& chain, bool fixes_only = false);
 
 // A false equation whose letters are all known, with its arithmetic:
 // "Row 2 reads 470 - 49 = 741".
