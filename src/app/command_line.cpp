@@ -316,7 +316,7 @@ std::string help_text() {
       "\nExit status:\n"
       "  0   done; --check, --explain: every puzzle has exactly one solution\n"
       "  1   the dialogue ended with a file error; --check, --explain: a puzzle has none\n"
-      "      or several (--hint: the known digits cannot all hold)\n"
+      "      or several, or what --known and --ruled-out hold cannot all hold\n"
       "  2   the command line was wrong; nothing was done\n"
       "  3   --check, --explain: a puzzle could not be read or checked\n"
       "  70  an internal error (the message is on standard error)\n"

@@ -21,7 +21,7 @@ void add_step(DifficultyFeatures& features, const StepFacts& step) {
   }
   ++features.steps;
   features.most_undecided = std::max(features.most_undecided, undecided_read(step));
-  if (step.kind == StepKind::kTrial) {
+  if (step.kind == StepKind::kTrial && !step.trial->continues) {
     features.case_splits.push_back({digit_count(step.trial->open), step.trial->depth});
   } else {
     features.hardest_tool = std::max(features.hardest_tool, tool_tier(step.deduction));

@@ -384,7 +384,30 @@ bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) con
     return false;
   }
   bool several = false;
-  run.steps.push_back(trial_step(state, several));
+  StepFacts split = trial_step(state, several);
+  const TrialFacts& tried = *split.trial;
+  const auto refuted = std::count_if(tried.cases.begin(), tried.cases.end(), [](const CaseFacts& c) { return c.refuted; });
+  if (!several && tried.letter >= 0 && digit_count(tried.open) > 3 && refuted > 1) {
+    // A split over many digits reads as one case a step: each stays short.
+    Domains domains = state.domains;
+    for (const CaseFacts& facts : tried.cases) {
+      if (!facts.refuted) continue;
+      auto piece = std::make_shared<TrialFacts>(tried);
+      piece->cases = {facts};
+      piece->continues = domains != state.domains;
+      StepFacts step;
+      step.kind = StepKind::kTrial;
+      step.before = domains;
+      domains[tried.letter] &= static_cast<DigitSet>(~digit_bit(facts.digit));
+      step.contradiction = domains[tried.letter] == 0 || !settle_known_digits(domains);
+      step.after = domains;
+      step.trial = std::move(piece);
+      run.steps.push_back(std::move(step));
+      if (run.steps.back().contradiction) break;
+    }
+  } else {
+    run.steps.push_back(std::move(split));
+  }
   const StepFacts& taken = run.steps.back();
   if (several || taken.contradiction) {
     run.end = several ? RunEnd::kSeveral : RunEnd::kNone;

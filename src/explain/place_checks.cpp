@@ -35,29 +35,41 @@ std::vector<int> column_letters(const GridView& view, const Relation& relation, 
   return letters;
 }
 
-int digit_at(const NumberView& number, const DigitValues& digit, int place) { return digit[code_at(number, place)]; }
+// One column of a sum, read once: the codes of its terms and result.
+struct Column {
+  LetterCode p = kPaddingZero;
+  LetterCode q = kPaddingZero;
+  LetterCode s = kPaddingZero;
+  std::array<LetterCode, 4> beyond{};  // the result's places above, highest first (last column only)
+  int beyond_count = 0;
+  int carry_in = -1;
 
-// Marks of a column check: bit 2 * carry in + carry out.
-int column_marks(const GridView& view, const Relation& relation, int column, int carry_in, const DigitValues& digit) {
-  const int columns = sum_columns(view, relation);
-  const NumberView& p = view.number[relation.p];
-  const NumberView& q = view.number[relation.q];
-  const NumberView& s = view.number[relation.s];
-  int marks = 0;
-  for (int in = 0; in <= 1; ++in) {
-    if (carry_in >= 0 && in != carry_in) continue;
-    const int value = digit_at(p, digit, column) + digit_at(q, digit, column) + in;
-    if (column == columns - 1) {
-      long beyond = 0;
-      for (int place = 3; place > column; --place) beyond = 10 * beyond + digit_at(s, digit, place);
-      if (value != digit_at(s, digit, column) + 10 * beyond) continue;
-    } else if (value % 10 != digit_at(s, digit, column)) {
-      continue;
-    }
-    marks |= 1 << (2 * in + value / 10);
+  Column(const GridView& view, const Relation& relation, int column, int carry)
+      : p(code_at(view.number[relation.p], column)),
+        q(code_at(view.number[relation.q], column)),
+        s(code_at(view.number[relation.s], column)),
+        carry_in(carry) {
+    if (column != sum_columns(view, relation) - 1) return;
+    for (int place = 3; place > column; --place) beyond[static_cast<std::size_t>(beyond_count++)] = code_at(view.number[relation.s], place);
   }
-  return marks == 0 ? -1 : marks;
-}
+
+  // Marks of a combination: bit 2 * carry in + carry out for each carry in
+  // that works; -1 when none does. The last column must match the result
+  // in full, the others in their digit.
+  int marks(const DigitValues& digit) const {
+    long above = 0;
+    for (int i = 0; i < beyond_count; ++i) above = 10 * above + digit[beyond[static_cast<std::size_t>(i)]];
+    const bool last = beyond_count > 0;
+    int result = 0;
+    for (int in = 0; in <= 1; ++in) {
+      if (carry_in >= 0 && in != carry_in) continue;
+      const int value = digit[p] + digit[q] + in;
+      if (last ? value != digit[s] + 10 * above : value % 10 != digit[s]) continue;
+      result |= 1 << (2 * in + value / 10);
+    }
+    return result == 0 ? -1 : result;
+  }
+};
 
 // The one carry all marks agree on: `of_in` picks the carry in, else out.
 int agreed_carry(int marks, bool of_in) {
@@ -106,10 +118,8 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
   const NumberView& s = view.number[relation.s];
   const bool sum = relation.kind == RelationKind::kSum;
   if (check.shape == CheckShape::kColumn) {
-    const int carry_in = carries[check.equation][check.column];
-    return walk(domains, check,
-                [&](const DigitValues& digit) { return column_marks(view, relation, check.column, carry_in, digit); },
-                0b1111, most);
+    const Column column(view, relation, check.column, carries[check.equation][check.column]);
+    return walk(domains, check, [&](const DigitValues& digit) { return column.marks(digit); }, 0b1111, most);
   }
   const bool whole = check.shape == CheckShape::kWhole;
   const int width = whole ? 4 : check.places;

@@ -44,6 +44,8 @@ struct TrialFacts {
   DigitSet open = 0;
   std::vector<CaseFacts> cases;
   int depth = 1;  // 1 for a split, 2 when a case holds a split of its own...
+  // A later case of a split told over several steps.
+  bool continues = false;
 };
 
 enum class StepKind { kDeduction, kTrial, kSeveral, kSolution };

@@ -148,7 +148,8 @@ std::string check_reason(const GridView& view, const Deduction& deduction, const
     return "a case analysis over " + letter_names(deduction.letters) + ": " + text + " in " +
            std::to_string(deduction.combinations) + " or more ways, none with the digits ruled out";
   }
-  if (deduction.shape == CheckShape::kColumn) return text + (sum ? ", and a column adds up to its digit or 10 more" : "");
+  // A column shows its pattern itself: the carry it may take, "+ (0 or 1)".
+  if (deduction.shape == CheckShape::kColumn) return text;
   if (whole) return text + (sum ? " place by place with a carry of 0 or 1" : " only with the digits kept");
   return text + (sum ? ", with a carry of 0 or 1 out of each place"
                      : ": a product's last places come from its factors' last places alone");
@@ -298,7 +299,7 @@ std::string trial_text(const GridView& view, const TrialFacts& trial) {
 
 // Beyond this a case says only the letters it fixes and the carries on the
 // way to its clash: the digits ruled out between are easy to find again.
-constexpr std::size_t kLongestFullCase = 160;
+constexpr std::size_t kLongestFullCase = 120;
 
 std::string case_text(const GridView& view, const CaseFacts& facts) {
   if (!facts.chain.empty()) {
@@ -329,9 +330,27 @@ std::string main_trial_text(const GridView& view, const StepFacts& step) {
   const TrialFacts& trial = *step.trial;
   if (trial.letter < 0) return carry_trial_text(view, step);
   const std::string name = letter_text(trial.letter);
-  std::string text = "no rule makes progress; try each digit left for " + name + " (" + digit_list(trial.open) + "):";
+  std::string text = trial.continues ? "trying the digits left for " + name + ", continued:"
+                                     : "no rule makes progress; try each digit left for " + name + " (" +
+                                           digit_list(trial.open) + "):";
+  // Cases that fail the same way share a line: "if C = 3, 4 or 5: ...".
+  std::vector<std::pair<std::string, std::vector<int>>> lines;
   for (const CaseFacts& facts : trial.cases) {
-    if (facts.refuted) text += "\nif " + name + " = " + digit_text(facts.digit) + ": " + case_text(view, facts);
+    if (!facts.refuted) continue;
+    std::string said = case_text(view, facts);
+    auto same = std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.first == said; });
+    if (same == lines.end()) {
+      lines.push_back({std::move(said), {facts.digit}});
+    } else {
+      same->second.push_back(facts.digit);
+    }
+  }
+  for (const auto& [said, digits] : lines) {
+    text += "\nif " + name + " = ";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      text += (i == 0 ? "" : i + 1 == digits.size() ? " or " : ", ") + digit_text(digits[i]);
+    }
+    text += ": " + said;
   }
   Domains tried = step.before;
   tried[trial.letter] = step.after[trial.letter];
