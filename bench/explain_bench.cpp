@@ -31,7 +31,7 @@ BENCHMARK(BM_ExplainTrialPuzzle)->Unit(benchmark::kMillisecond);
 // The slowest to explain of the 2,000 puzzles of --generate -n 2000 --seed 7
 // (timed one whole process each, confirmed here); it has to stay under 10 ms.
 void BM_ExplainSlowestGeneratedPuzzle(benchmark::State& state) {
-  run_explanation(state, testing::laid_out("CDBA:0DKH=00FG", "--x", "00HK+0DEF=0DKH", "CBAJ+00HK=CDBA"));
+  run_explanation(state, testing::laid_out("FBBK:00KA=0EFJ", "+x+", "0DHH-0EFJ=0HGK", "GKCF-FBBK=0DHH"));
 }
 BENCHMARK(BM_ExplainSlowestGeneratedPuzzle)->Unit(benchmark::kMillisecond);
 

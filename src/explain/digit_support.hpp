@@ -5,12 +5,18 @@
 // equation place by place.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "explain/deduction.hpp"
 
 namespace lettercross {
+
+// Marks worth waiting for: the walk goes on until some passing combination
+// has a mark of each nonzero entry (until a carry is seen to be both 0 and
+// 1, say), since only then has it nothing more to learn.
+using MarksWanted = std::array<int, 4>;
 
 struct Support {
   Domains supported{};             // per letter of the walk, the digits in some passing combination
@@ -25,8 +31,8 @@ namespace detail {
 template <typename Test>
 class SupportWalk {
  public:
-  SupportWalk(const Domains& domains, const std::vector<int>& letters, const Test& test, int all_marks)
-      : domains_(domains), letters_(letters), test_(test), all_marks_(all_marks) {}
+  SupportWalk(const Domains& domains, const std::vector<int>& letters, const Test& test, const MarksWanted& wanted)
+      : domains_(domains), letters_(letters), test_(test), wanted_(wanted) {}
 
   Support run() {
     walk(0, 0);
@@ -46,7 +52,8 @@ class SupportWalk {
         support_.first.push_back(values_);
         support_.first_marks.push_back(marks);
       }
-      bool complete = support_.combinations > 3 && (support_.marks & all_marks_) == all_marks_;
+      bool complete = support_.combinations > 3;
+      for (const int group : wanted_) complete &= group == 0 || (support_.marks & group) != 0;
       for (const int letter : letters_) {
         support_.supported[letter] |= digit_bit(values_[letter]);
         complete &= support_.supported[letter] == domains_[letter];
@@ -64,7 +71,7 @@ class SupportWalk {
   const Domains& domains_;
   const std::vector<int>& letters_;
   const Test& test_;
-  int all_marks_;
+  MarksWanted wanted_;
   DigitValues values_{};
   Support support_;
 };
@@ -84,13 +91,13 @@ inline long combinations_to_try(const Domains& domains, const std::vector<int>& 
 
 // The walk over `letters` (distinct codes) with `test`, which returns -1
 // for a combination that fails and otherwise a set of marks (bits);
-// `all_marks` are the marks worth waiting for. Nothing when there are more
+// `wanted` says which marks are worth waiting for. Nothing when there are more
 // than `most` combinations to try: a person would not try them either.
 template <typename Test>
 std::optional<Support> supported_digits(const Domains& domains, const std::vector<int>& letters, const Test& test,
-                                        int all_marks, long most) {
+                                        const MarksWanted& wanted, long most) {
   if (combinations_to_try(domains, letters, most) > most) return std::nullopt;
-  return detail::SupportWalk<Test>(domains, letters, test, all_marks).run();
+  return detail::SupportWalk<Test>(domains, letters, test, wanted).run();
 }
 
 }  // namespace lettercross

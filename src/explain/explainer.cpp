@@ -359,6 +359,37 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
   return step;
 }
 
+namespace {
+
+// A split over many digits reads as one case a step, so that each stays
+// short; a split over two or three is one step.
+void tell_split(StepFacts split, Run& run) {
+  const TrialFacts& tried = *split.trial;
+  const auto refuted = std::count_if(tried.cases.begin(), tried.cases.end(), [](const CaseFacts& c) { return c.refuted; });
+  if (tried.letter < 0 || digit_count(tried.open) <= 3 || refuted <= 1) {
+    run.steps.push_back(std::move(split));
+    return;
+  }
+  Domains domains = split.before;
+  for (const CaseFacts& facts : tried.cases) {
+    if (!facts.refuted) continue;
+    auto piece = std::make_shared<TrialFacts>(tried);
+    piece->cases = {facts};
+    piece->continues = domains != split.before;
+    StepFacts told;
+    told.kind = StepKind::kTrial;
+    told.before = domains;
+    domains[tried.letter] &= static_cast<DigitSet>(~digit_bit(facts.digit));
+    told.contradiction = domains[tried.letter] == 0 || !settle_known_digits(domains);
+    told.after = domains;
+    told.trial = std::move(piece);
+    run.steps.push_back(std::move(told));
+    if (run.steps.back().contradiction) return;
+  }
+}
+
+}  // namespace
+
 bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) const {
   StepFacts step;
   step.before = state.domains;
@@ -385,28 +416,10 @@ bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) con
   }
   bool several = false;
   StepFacts split = trial_step(state, several);
-  const TrialFacts& tried = *split.trial;
-  const auto refuted = std::count_if(tried.cases.begin(), tried.cases.end(), [](const CaseFacts& c) { return c.refuted; });
-  if (!several && tried.letter >= 0 && digit_count(tried.open) > 3 && refuted > 1) {
-    // A split over many digits reads as one case a step: each stays short.
-    Domains domains = state.domains;
-    for (const CaseFacts& facts : tried.cases) {
-      if (!facts.refuted) continue;
-      auto piece = std::make_shared<TrialFacts>(tried);
-      piece->cases = {facts};
-      piece->continues = domains != state.domains;
-      StepFacts step;
-      step.kind = StepKind::kTrial;
-      step.before = domains;
-      domains[tried.letter] &= static_cast<DigitSet>(~digit_bit(facts.digit));
-      step.contradiction = domains[tried.letter] == 0 || !settle_known_digits(domains);
-      step.after = domains;
-      step.trial = std::move(piece);
-      run.steps.push_back(std::move(step));
-      if (run.steps.back().contradiction) break;
-    }
-  } else {
+  if (several) {
     run.steps.push_back(std::move(split));
+  } else {
+    tell_split(std::move(split), run);
   }
   const StepFacts& taken = run.steps.back();
   if (several || taken.contradiction) {

@@ -35,6 +35,29 @@ std::vector<int> column_letters(const GridView& view, const Relation& relation, 
   return letters;
 }
 
+// The last places of a number, read once: the letters there with their
+// place values (the padding adds nothing).
+struct Tail {
+  std::array<LetterCode, 4> code{};
+  std::array<long, 4> weight{};
+  int count = 0;
+
+  Tail(const NumberView& number, int places) {
+    for (int place = 0; place < places; ++place) {
+      const LetterCode letter = code_at(number, place);
+      if (letter >= kLetterCount) continue;
+      code[static_cast<std::size_t>(count)] = letter;
+      weight[static_cast<std::size_t>(count++)] = kPowerOfTen[place];
+    }
+  }
+
+  long value(const DigitValues& digit) const {
+    long total = 0;
+    for (int i = 0; i < count; ++i) total += weight[static_cast<std::size_t>(i)] * digit[code[static_cast<std::size_t>(i)]];
+    return total;
+  }
+};
+
 // One column of a sum, read once: the codes of its terms and result.
 struct Column {
   LetterCode p = kPaddingZero;
@@ -100,9 +123,9 @@ Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
 }
 
 template <typename Test>
-std::optional<Support> walk(const Domains& domains, const PlaceCheck& check, const Test& test, int all_marks,
+std::optional<Support> walk(const Domains& domains, const PlaceCheck& check, const Test& test, const MarksWanted& wanted,
                             long most) {
-  return supported_digits(domains, check.letters, test, all_marks, most);
+  return supported_digits(domains, check.letters, test, wanted, most);
 }
 
 // When the check leaves no combination, whether that is only because a
@@ -119,22 +142,35 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
   const bool sum = relation.kind == RelationKind::kSum;
   if (check.shape == CheckShape::kColumn) {
     const Column column(view, relation, check.column, carries[check.equation][check.column]);
-    return walk(domains, check, [&](const DigitValues& digit) { return column.marks(digit); }, 0b1111, most);
+    // Only a carry not known yet, into this column or the next, is worth waiting for.
+    MarksWanted wanted{};
+    if (column.carry_in < 0) wanted = {0b0011, 0b1100, 0, 0};
+    const int columns = sum_columns(view, relation);
+    if (check.column + 1 < columns && carries[check.equation][check.column + 1] < 0) {
+      wanted[2] = 0b0101;
+      wanted[3] = 0b1010;
+    }
+    return walk(domains, check, [&](const DigitValues& digit) { return column.marks(digit); }, wanted, most);
   }
   const bool whole = check.shape == CheckShape::kWhole;
   const int width = whole ? 4 : check.places;
   const long modulus = kPowerOfTen[check.places];
+  const bool carry_open = sum && !whole && check.places < sum_columns(view, relation) &&
+                          carries[check.equation][check.places] < 0;
+  const Tail left_tail(p, width);
+  const Tail right_tail(q, width);
+  const Tail result_tail(s, width);
   return walk(domains, check,
               [&](const DigitValues& digit) {
-                const long left = tail_value(p, digit, width);
-                const long right = tail_value(q, digit, width);
+                const long left = left_tail.value(digit);
+                const long right = right_tail.value(digit);
                 const long value = sum ? left + right : left * right;
-                const long result = tail_value(s, digit, width);
+                const long result = result_tail.value(digit);
                 if (whole) return value == result ? 1 : -1;
                 if (value % modulus != result) return -1;
                 return sum ? 1 << (value / modulus) : 1;
               },
-              sum && !whole ? 0b11 : 0b1, most);
+              carry_open ? MarksWanted{0b01, 0b10, 0, 0} : MarksWanted{}, most);
 }
 
 void find_clash(const GridView& view, const CarryFacts& carries, const PlaceCheck& check, const Domains& domains,

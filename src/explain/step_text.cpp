@@ -186,7 +186,7 @@ std::string identity_reason(const GridView& view, const Deduction& deduction) {
   const NumberView& p = view.number[static_cast<std::size_t>(relation.p)];
   const NumberView& factor = p.code == s.code ? view.number[static_cast<std::size_t>(relation.q)] : p;
   return s.text + " times " + factor.text + " is " + s.text + " again, and x\u00b7y = x means y = 1 or x = 0; " +
-         s.text + " leads with a letter that is not 0, so " + factor.text + " = 1";
+         s.text + " leads with a letter that is not 0";
 }
 
 std::string length_reason(const GridView& view, const Deduction& deduction) {

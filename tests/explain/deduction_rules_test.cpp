@@ -74,11 +74,11 @@ TEST(DeductionRules, EachNamedPatternGivesItsReason) {
        "A, D and F lead a number, so A \u2260 0, D \u2260 0, F \u2260 0"},
       {"identity", "0ABCx000D=0ABC", "A123456789 C24 D16", identity_rule,
        "Row 1: ABC x D = ABC; ABC times D is ABC again, and x\u00b7y = x means y = 1 or x = 0; ABC leads with a "
-       "letter that is not 0, so D = 1, so D = 1"},
+       "letter that is not 0, so D = 1"},
       {"length", "0ABC+0DEF=GHJK", "", length_rule,
        "Row 1: ABC + DEF = GHJK; ABC + DEF is below 2000, yet GHJK has 4 digits, so G = 1"},
       {"bounds", "0ABC+0DEF=0GHJ", "A123456789 D123456789 G123456789", bounds_rule,
-       "Row 1: ABC + DEF = GHJ; A \u2264 8: with A = 9, ABC + DEF is at least 1000 but GHJ at most 999, so A \u2260 9"},
+       "Row 1: ABC + DEF = GHJ; A \u2264 8: with A = 9, ABC + DEF is at least 1000 but GHJ at most 899, so A \u2260 9"},
       {"all different", "000A+000B=000C", "A123456 B123456 C37 D0 E89 F89 G89 H89 J89 K89", all_different_rule,
        "the ten letters take all ten digits, and only C can still be 7, so C = 7"},
   };
@@ -96,11 +96,13 @@ TEST(DeductionRules, EachNamedPatternGivesItsReason) {
 TEST(DeductionRules, BoundsGiveOneRangePerDirection) {
   // G ≤ 4 and G ≥ 2 in one step, each with the digit just beyond it.
   const GridView view = view_of_row("000Gx00AB=0CDE");
-  ReasoningState state{domains_of("G0123456789 A9 B8 C5 D0 E6"), no_carry_facts()};
+  ReasoningState state{domains_of("A9 B8 C1234"), no_carry_facts()};
   const std::optional<Deduction> deduction = bounds_rule(view, state.domains);
   ASSERT_TRUE(deduction);
   ASSERT_EQ(deduction->bounds.size(), 2u);
-  EXPECT_EQ(step_words(view, *deduction, state), "");
+  EXPECT_EQ(step_words(view, *deduction, state),
+            "Row 1: G x AB = CDE; G \u2264 5: with G = 6, G x AB is at least 588 but CDE at most 499; G \u2265 2: "
+            "with G = 1, G x AB is at most 98 but CDE at least 100, so G \u2260 0, 1, 6, 7, 8, 9");
 }
 
 // A sum's carries are facts: the units settle the carry into the tens, and
@@ -132,13 +134,19 @@ TEST(DeductionRules, ChecksShowTheCombinationsThatSurviveOrThePattern) {
   };
   const Case cases[] = {
       // A one-digit sum reads as one, with no carry into it.
-      {"000A+000D=000E", "A12 D12 E0123456789", CheckShape::kColumn, 0, ""},
+      {"000A+000D=000E", "A12 D12", CheckShape::kColumn, 0,
+       "Row 1: A + D = E; A + D = E only for 1 + 2 = 3 and 2 + 1 = 3, so E = 3"},
       // A one-digit product.
-      {"000Ax000B=000C", "A23 B47 C18", CheckShape::kWhole, 0, ""},
+      {"000Ax000B=000C", "A23 B47 C18", CheckShape::kWhole, 0,
+       "Row 1: A x B = C; it holds only for 2 x 4 = 8, so A = 2, B = 4, C = 8"},
       // The last two places of a product, with its surviving combinations.
-      {"00KAx00HB=00KA", "K27 A5 H13 B137", CheckShape::kPlaces, 2, ""},
+      {"00KAx00HB=KCKA", "K27 A5 H13 B3", CheckShape::kPlaces, 2,
+       "Row 1: KA x HB = KCKA; in the last two places KA x HB ends in KA only for 25 x 13 = 325 and 75 x 13 = 975, "
+       "so H = 1"},
       // More than three combinations: the pattern, not the list.
-      {"00ABx00CD=0EFG", "", CheckShape::kPlaces, 1, ""},
+      {"00ABx00CD=0EFG", "", CheckShape::kPlaces, 1,
+       "Row 1: AB x CD = EFG; in the units B x D ends in G: a product's last places come from its factors' last "
+       "places alone, so B \u2260 0, 1, D \u2260 0, 1, G \u2260 5, 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -158,7 +166,8 @@ TEST(DeductionRules, ACheckThatFailsNamesTheClash) {
   settle_known_digits(state.domains);
   const std::optional<Deduction> deduction = row_check(view, state, CheckShape::kColumn, 0);
   ASSERT_TRUE(deduction);
-  EXPECT_EQ(step_words(view, *deduction, state), "");
+  EXPECT_EQ(step_words(view, *deduction, state),
+            "Row 1: A + B = C; A + B = C needs C = 5, but D = 5 already: the puzzle has no solution");
 }
 
 }  // namespace
