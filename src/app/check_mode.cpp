@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/difficulty_json.hpp"
 #include "app/exit_status.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
@@ -26,7 +27,7 @@ struct FileCheck {
   SolutionSurvey survey;
   // How hard a person finds a unique puzzle; nothing when only the search
   // solves it.
-  std::optional<PuzzleRating> rating;
+  std::optional<DifficultyFeatures> rating;
   double elapsed_ms = 0;
 };
 
@@ -39,7 +40,7 @@ FileCheck check_puzzle(const PuzzleLoad& load, std::size_t max_listed,
     check.verdict = check.survey.count == 0   ? Verdict::kNone
                     : check.survey.count == 1 ? Verdict::kUnique
                                               : Verdict::kMultiple;
-    if (check.verdict == Verdict::kUnique) check.rating = rate_puzzle(load.puzzle->grid, load.puzzle->lines);
+    if (check.verdict == Verdict::kUnique) check.rating = rate_puzzle(load.puzzle->grid);
   } else {
     check.error = load.error;
   }
@@ -147,8 +148,7 @@ void write_json(std::ostream& out, const std::string& file_name, const FileCheck
   }
   json.key("difficulty");
   if (check.rating) {
-    json.begin_object().key("level").value(difficulty_name(check.rating->level));
-    json.key("steps").value(check.rating->steps).end_object();
+    write_difficulty(json, *check.rating);
   } else {
     json.null();
   }

@@ -31,6 +31,7 @@ enum : int {
   kMaxOption,
   kHintOption,
   kKnownOption,
+  kRuledOutOption,
   kSeedOption,
   kDifficultyOption,
   kOpsOption,
@@ -58,7 +59,9 @@ const OptionEntry kOptions[] = {
      "list at most N solutions of a puzzle (default 10; the count is always exact)"},
     {{"hint", no_argument, nullptr, kHintOption}, "explain", "", "show only the next step"},
     {{"known", required_argument, nullptr, kKnownOption}, "explain", "A=5,B=1",
-     "the digits already found, for --hint"},
+     "the digits already found: hint or explain from there"},
+    {{"ruled-out", required_argument, nullptr, kRuledOutOption}, "explain", "C=2,3",
+     "digits already ruled out for a letter: hint or explain from there"},
     {{"count", required_argument, nullptr, 'n'}, "generate", "N", "how many puzzles (default 1, at most 100000)"},
     {{"seed", required_argument, nullptr, kSeedOption}, "generate", "S",
      "the same seed and options make the same puzzles"},
@@ -151,6 +154,28 @@ std::string parse_known_digits(const std::string& text, Options& options) {
   return "";
 }
 
+// "C=2,3,D=0": a letter with a digit starts an entry, bare digits add to it.
+std::string parse_ruled_out(const std::string& text, Options& options) {
+  std::array<std::uint16_t, kLetterCount> ruled_out{};
+  int letter = -1;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (item.size() == 3 && item[1] == '=') {
+      letter = letter_index(static_cast<char>(std::toupper(static_cast<unsigned char>(item[0]))));
+    }
+    const char digit = item.empty() ? ' ' : item.back();
+    const bool valid = letter >= 0 && digit >= '0' && digit <= '9' && (item.size() == 1 || (item.size() == 3 && item[1] == '='));
+    if (!valid) return "--ruled-out takes letters with digits like C=2,3,D=0, not '" + item + "'";
+    ruled_out[static_cast<std::size_t>(letter)] |= static_cast<std::uint16_t>(1u << (digit - '0'));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  options.ruled_out = ruled_out;
+  return "";
+}
+
 // Stores one option's value; an empty string on success, else the error.
 std::string take_option(int value, const char* argument, Options& options) {
   switch (value) {
@@ -167,6 +192,8 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     case kKnownOption:
       return parse_known_digits(argument, options);
+    case kRuledOutOption:
+      return parse_ruled_out(argument, options);
     case 'n':
       if (!parse_whole_number(argument, 1, kMostPuzzles, options.count)) {
         return std::string("-n takes a whole number from 1 to 100000, not '") + argument + "'";
@@ -216,7 +243,6 @@ std::string check_operands(const Options& options) {
   if (options.mode == "check" && count == 0) return "--check needs at least one puzzle file";
   if (options.mode == "explain" && count != 1) return "--explain takes exactly one puzzle file";
   if (options.mode == "generate" && count != 0) return "--generate takes no puzzle file";
-  if (options.known && !options.hint) return "--known goes with --hint";
   return "";
 }
 
@@ -307,8 +333,9 @@ std::string help_text() {
       "\nExit status:\n"
       "  0   done; --check, --explain: every puzzle has exactly one solution\n"
       "  1   the dialogue ended with a file error; --check, --explain: a puzzle has none\n"
-      "      or several (--hint: the known digits cannot all hold); --generate: no puzzle\n"
-      "      of that difficulty came; --generate, --help, --version: a write error\n"
+      "      or several, or what --known and --ruled-out hold cannot all hold;\n"
+      "      --generate: no puzzle of that difficulty came; --generate, --help,\n"
+      "      --version: a write error\n"
       "  2   the command line was wrong; nothing was done\n"
       "  3   --check, --explain: a puzzle could not be read or checked, or a write error\n"
       "  70  an internal error (the message is on standard error)\n"

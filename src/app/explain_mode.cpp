@@ -1,7 +1,12 @@
 #include "app/explain_mode.hpp"
 
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
 #include <iostream>
 
+#include "app/difficulty_json.hpp"
 #include "app/exit_status.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
@@ -38,30 +43,61 @@ std::string ruled_out_text(const Domains& excluded) {
   return text.empty() ? "none" : text;
 }
 
+// The signs a terminal without UTF-8 cannot show, in ASCII.
+std::string in_ascii(std::string text) {
+  static constexpr std::pair<const char*, const char*> kSigns[] = {
+      {"\u2260", "!="}, {"\u2264", "<="}, {"\u2265", ">="}, {"\u00b7", "*"}};
+  for (const auto& [sign, ascii] : kSigns) {
+    for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at)) {
+      text.replace(at, std::strlen(sign), ascii);
+      at += std::strlen(ascii);
+    }
+  }
+  return text;
+}
+
+// The lines of a step after the first start under its text, not its number.
+std::string indented(const std::string& text, std::size_t width) {
+  std::string out;
+  for (const char ch : text) {
+    out += ch;
+    if (ch == '\n') out += std::string(width, ' ');
+  }
+  return out;
+}
+
 void write_text(std::ostream& out, const Explanation& explanation, std::array<int, kLetterCount> known,
-                bool numbered) {
+                bool numbered, bool ascii) {
   int number = 0;
+  std::string text;
   for (const Step& step : explanation.steps) {
     const std::string label = numbered ? std::to_string(++number) + ". " : "";
-    out << label << step.text << '\n';
+    text += label + indented(step.text, label.size()) + '\n';
     if (step.rule == Rule::kSolution || step.rule == Rule::kSearchOnly || step.rule == Rule::kContradiction) {
       continue;
     }
     for (int letter = 0; letter < kLetterCount; ++letter) {
       if (step.fixed[letter] >= 0) known[letter] = step.fixed[letter];
     }
-    out << std::string(label.size(), ' ') << "Known: " << known_text(known)
-        << ". Ruled out: " << ruled_out_text(step.excluded) << ".\n";
+    text += std::string(label.size(), ' ') + "Known: " + known_text(known) + ". Ruled out: " +
+            ruled_out_text(step.excluded) + ".\n";
   }
   if (numbered && !explanation.search_only && explanation.outcome == Outcome::kUnique) {
-    out << "Difficulty: " << difficulty_name(explanation.difficulty) << ", " << explanation.deduction_steps
-        << " steps.\n";
+    text += std::string("Difficulty: ") + difficulty_name(explanation.difficulty.level) + ", " +
+            std::to_string(explanation.difficulty.steps) + " steps.\n";
   }
+  out << (ascii ? in_ascii(text) : text);
+}
+
+void write_letters(JsonWriter& json, const std::vector<int>& letters) {
+  json.begin_array();
+  for (const int letter : letters) json.value(std::string(1, kLetters[letter]));
+  json.end_array();
 }
 
 void write_json(std::ostream& out, const Explanation& explanation) {
   JsonWriter json;
-  json.begin_array();
+  json.begin_object().key("steps").begin_array();
   for (const Step& step : explanation.steps) {
     json.begin_object().key("equation");
     if (step.equation.empty()) {
@@ -82,24 +118,50 @@ void write_json(std::ostream& out, const Explanation& explanation) {
       }
       json.end_array();
     }
-    json.end_object().key("trial").value(step.trial).end_object();
+    json.end_object().key("trial").value(step.trial).key("letters");
+    write_letters(json, step.letters);
+    json.key("uses").begin_array();
+    for (const int used : step.uses) json.value(used);
+    json.end_array().end_object();
   }
-  json.end_array();
+  json.end_array().key("difficulty");
+  if (!explanation.search_only && explanation.outcome == Outcome::kUnique) {
+    write_difficulty(json, explanation.difficulty);
+  } else {
+    json.null();
+  }
+  json.end_object();
   out << json.text() << '\n';
 }
 
 int exit_status(const Explanation& explanation, bool hint) {
+  const bool clash = explanation.steps.front().rule == Rule::kContradiction;
   if (hint) {
-    const bool clash = explanation.steps.front().rule == Rule::kContradiction ||
-                       explanation.outcome == Outcome::kNone || explanation.outcome == Outcome::kSeveral;
-    return clash ? kExitFailure : kExitSuccess;
+    return clash || explanation.outcome == Outcome::kNone || explanation.outcome == Outcome::kSeveral ? kExitFailure
+                                                                                                      : kExitSuccess;
   }
-  return explanation.outcome == Outcome::kUnique ? kExitSuccess : kExitFailure;
+  return !clash && explanation.outcome == Outcome::kUnique ? kExitSuccess : kExitFailure;
+}
+
+Knowledge knowledge_of(const Options& options) {
+  Knowledge knowledge;
+  if (options.known) knowledge.known = *options.known;
+  if (options.ruled_out) {
+    for (int letter = 0; letter < kLetterCount; ++letter) knowledge.ruled_out[letter] = (*options.ruled_out)[letter];
+  }
+  return knowledge;
+}
+
+// Whether the user's terminal takes UTF-8, by the locale the user set.
+bool locale_takes_utf8() {
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
 }  // namespace
 
-int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream& err) {
+int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream& err, bool ascii) {
   const std::string& file_name = options.files.front();
   const PuzzleLoad load = load_puzzle(file_name);
   // The explanation owns the standard output; what the author may not have
@@ -111,20 +173,20 @@ int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream&
     err << "lettercross: " << printable(file_name) << ": " << printable(load.error) << '\n';
     return kExitUnchecked;
   }
-  std::array<int, kLetterCount> known;
-  known.fill(-1);
-  if (options.known) known = *options.known;
-  const Explanation explanation = options.hint ? next_step(load.puzzle->grid, load.puzzle->lines, known)
-                                               : explain_puzzle(load.puzzle->grid, load.puzzle->lines);
+  const Knowledge knowledge = knowledge_of(options);
+  const Explanation explanation = options.hint ? next_step(load.puzzle->grid, load.puzzle->lines, knowledge)
+                                               : explain_puzzle(load.puzzle->grid, load.puzzle->lines, knowledge);
   if (options.json) {
     write_json(out, explanation);
   } else {
-    write_text(out, explanation, known, !options.hint);
+    write_text(out, explanation, knowledge.known, !options.hint, ascii);
   }
   out.flush();
   return exit_status(explanation, options.hint);
 }
 
-int run_explain_mode(const Options& options) { return explain_puzzle_file(options, std::cout, std::cerr); }
+int run_explain_mode(const Options& options) {
+  return explain_puzzle_file(options, std::cout, std::cerr, !options.json && !locale_takes_utf8());
+}
 
 }  // namespace lettercross

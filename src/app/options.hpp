@@ -22,10 +22,12 @@ struct Options {
   bool json = false;
   // --max N: how many solutions --check lists at most.
   long max_solutions = 10;
-  // --hint and --known A=5,B=1 (--explain).
+  // --hint, --known A=5,B=1 and --ruled-out C=2,3 (--explain).
   bool hint = false;
   // Digit per letter code (A..K without I), -1 where not known.
   std::optional<std::array<int, kLetterCount>> known;
+  // Per letter code, bit d set when digit d is ruled out.
+  std::optional<std::array<std::uint16_t, kLetterCount>> ruled_out;
   // -n N, --seed S, --difficulty LEVEL, --ops OPS, --output DIR, --answers
   // (--generate).
   long count = 1;

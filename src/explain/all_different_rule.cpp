@@ -16,15 +16,14 @@ std::optional<Deduction> all_different_rule(const GridView&, const Domains& doma
     Deduction deduction;
     deduction.rule = Rule::kAllDifferent;
     deduction.after = domains;
-    const std::string name = std::string(1, static_cast<char>('0' + digit));
+    deduction.digit = digit;
     if (holders == 0) {
       // The ten letters take the ten digits, so a digit nobody can take
       // leaves some letter without one.
-      deduction.reason = "the ten letters take all ten digits, yet no letter can be " + name;
       deduction.after.fill(0);
     } else {
-      deduction.reason = "the ten letters take all ten digits, and only " + std::string(1, kLetters[holder]) +
-                         " can still be " + name;
+      deduction.named = {holder};
+      deduction.letters = {holder};
       deduction.after[holder] = digit_bit(digit);
     }
     return deduction;

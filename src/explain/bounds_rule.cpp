@@ -1,6 +1,6 @@
-#include "explain/deduction_rules.hpp"
+#include <algorithm>
 
-#include <string>
+#include "explain/deduction_rules.hpp"
 
 namespace lettercross {
 namespace {
@@ -10,11 +10,16 @@ struct Range {
   long high = 0;
 };
 
-// The smallest and largest value of a number when `letter` is `digit` and
-// every other letter takes a digit still open for it other than `digit`.
+bool is_leading(const NumberView& number, int place) { return place == 4 - number.length; }
+
+// The smallest and largest value of a number when `letter` is `digit`, read
+// as a person does from its first place: the leading letter keeps the
+// digits still open for it, a known letter its digit, and the other places
+// anything from 0 to 9.
 Range number_range(const NumberView& number, const Domains& domains, int letter, int digit) {
   Range range;
-  for (const LetterCode code : number.code) {
+  for (int i = 0; i < 4; ++i) {
+    const LetterCode code = number.code[i];
     range.low *= 10;
     range.high *= 10;
     if (code >= kLetterCount) continue;
@@ -25,6 +30,7 @@ Range number_range(const NumberView& number, const Domains& domains, int letter,
     }
     DigitSet open = domains[code] & static_cast<DigitSet>(~digit_bit(digit));
     if (open == 0) open = domains[code];
+    if (!is_single(open) && !is_leading(number, i)) open = kAllDigits;
     range.low += lowest_digit(open);
     range.high += highest_digit(open);
   }
@@ -32,67 +38,87 @@ Range number_range(const NumberView& number, const Domains& domains, int letter,
 }
 
 bool uses_letter(const NumberView& number, int letter) {
-  for (const LetterCode code : number.code) {
-    if (code == letter) return true;
-  }
-  return false;
+  return std::find(number.code.begin(), number.code.end(), letter) != number.code.end();
 }
 
-// Why `letter` = `digit` cannot hold in the relation, or "" when it can.
-std::string out_of_reach(const GridView& view, const EquationView& eq, const Domains& domains, int letter,
-                         int digit) {
-  const Relation& relation = eq.relation;
+// The clause for `letter` = `digit` when the two sides cannot meet.
+std::optional<BoundClause> out_of_reach(const GridView& view, const Relation& relation, const Domains& domains,
+                                        int letter, int digit) {
   const Range p = number_range(view.number[relation.p], domains, letter, digit);
   const Range q = number_range(view.number[relation.q], domains, letter, digit);
   const Range s = number_range(view.number[relation.s], domains, letter, digit);
   const bool sum = relation.kind == RelationKind::kSum;
   const Range left = sum ? Range{p.low + q.low, p.high + q.high} : Range{p.low * q.low, p.high * q.high};
-  const std::string left_text =
-      view.number[relation.p].text + (sum ? " + " : " x ") + view.number[relation.q].text;
-  const std::string& right_text = view.number[relation.s].text;
-  const std::string with = std::string("with ") + kLetters[letter] + " = " + static_cast<char>('0' + digit) + ", ";
-  if (left.high < s.low) {
-    return with + left_text + " is at most " + std::to_string(left.high) + " but " + right_text + " at least " +
-           std::to_string(s.low);
+  if (left.high >= s.low && left.low <= s.high) return std::nullopt;
+  BoundClause clause;
+  clause.letter = letter;
+  clause.tried = digit;
+  clause.left_low = left.low;
+  clause.left_high = left.high;
+  clause.right_low = s.low;
+  clause.right_high = s.high;
+  return clause;
+}
+
+// The letters a bounds step reads: the leading letters, the known letters
+// and the letters it bounds.
+std::vector<int> letters_read(const GridView& view, const Relation& relation, const Domains& domains,
+                              const std::vector<BoundClause>& clauses) {
+  std::vector<int> letters;
+  auto add = [&](int letter) {
+    if (std::find(letters.begin(), letters.end(), letter) == letters.end()) letters.push_back(letter);
+  };
+  for (const BoundClause& clause : clauses) add(clause.letter);
+  for (const int n : {relation.p, relation.q, relation.s}) {
+    const NumberView& number = view.number[n];
+    for (int i = 4 - number.length; i < 4; ++i) {
+      const LetterCode code = number.code[i];
+      if (code < kLetterCount && (is_leading(number, i) || is_single(domains[code]))) add(code);
+    }
   }
-  if (left.low > s.high) {
-    return with + left_text + " is at least " + std::to_string(left.low) + " but " + right_text + " at most " +
-           std::to_string(s.high);
-  }
-  return "";
+  return letters;
 }
 
 }  // namespace
 
 std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domains) {
   for (int e = 0; e < 6; ++e) {
-    const EquationView& eq = view.equation[e];
-    const Relation& relation = eq.relation;
+    const Relation& relation = view.equation[e].relation;
     Domains after = domains;
-    std::string reasons;
+    std::vector<BoundClause> clauses;
     for (int letter = 0; letter < kLetterCount; ++letter) {
-      if (is_single(domains[letter])) continue;
+      if (is_single(domains[letter]) || domains[letter] == 0) continue;
       if (!uses_letter(view.number[relation.p], letter) && !uses_letter(view.number[relation.q], letter) &&
           !uses_letter(view.number[relation.s], letter)) {
         continue;
       }
-      for (DigitSet open = domains[letter]; open != 0; open &= open - 1) {
-        const int digit = lowest_digit(open);
-        const std::string why = out_of_reach(view, eq, domains, letter, digit);
-        if (why.empty()) continue;
-        after[letter] &= static_cast<DigitSet>(~digit_bit(digit));
-        reasons += (reasons.empty() ? "" : "; ") + why;
+      // From each end inwards while the digit is out of reach: one range per
+      // direction, each digit it removes checked on its own.
+      for (const bool upper : {true, false}) {
+        std::optional<BoundClause> nearest;
+        DigitSet open = after[letter];
+        while (open != 0) {
+          const int digit = upper ? highest_digit(open) : lowest_digit(open);
+          std::optional<BoundClause> clause = out_of_reach(view, relation, domains, letter, digit);
+          if (!clause) break;
+          nearest = clause;
+          open &= static_cast<DigitSet>(~digit_bit(digit));
+        }
+        if (!nearest) continue;
+        nearest->upper = upper;
+        nearest->limit = open == 0 ? nearest->tried : upper ? highest_digit(open) : lowest_digit(open);
+        after[letter] = open;
+        clauses.push_back(*nearest);
       }
+      // One letter at a time: each step holds one range in mind.
+      if (!clauses.empty()) break;
     }
-    if (after == domains) continue;
+    if (clauses.empty()) continue;
     Deduction deduction;
     deduction.rule = Rule::kBounds;
     deduction.equation = e;
-    deduction.reason = reasons;
-    if (eq.op == OpCode::kSubtract || eq.op == OpCode::kDivide) {
-      deduction.reason = "read as " + view.number[relation.p].text + (eq.op == OpCode::kSubtract ? " + " : " x ") +
-                         view.number[relation.q].text + " = " + view.number[relation.s].text + ", " + reasons;
-    }
+    deduction.letters = letters_read(view, relation, domains, clauses);
+    deduction.bounds = std::move(clauses);
     deduction.after = after;
     return deduction;
   }

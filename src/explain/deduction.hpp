@@ -1,17 +1,19 @@
-// What one rule concludes: which rule, on which equation, why, and the digits
-// left afterwards. Rules are pure: they read the digits still open and never
-// look at a solution.
+// What one rule concludes, as data: which rule, on which equation and
+// places, the letters it reads, the combinations of digits that survive,
+// the carry it settles and the digits left afterwards. Rules are pure: they
+// read the digits and carries still open and never look at a solution. The
+// words come later, from these facts (see step_text.hpp).
 #pragma once
 
-#include <optional>
-#include <string>
+#include <array>
+#include <vector>
 
 #include "explain/digit_sets.hpp"
 
 namespace lettercross {
 
-// How much a person needs to know to use a rule; a puzzle is as hard as the
-// hardest rule its explanation needs.
+// How much a person must hold in mind to finish a puzzle (see
+// difficulty_features.hpp for what puts a puzzle at each level).
 enum class Difficulty { kEasy, kMedium, kHard, kExpert };
 
 const char* difficulty_name(Difficulty level);
@@ -35,13 +37,70 @@ enum class Rule {
 // The name steps carry in JSON: "units", "all different" ...
 const char* rule_name(Rule rule);
 
-Difficulty rule_difficulty(Rule rule);
+// A digit per letter code; entry kPaddingZero stays 0.
+using DigitValues = std::array<int, kLetterCount + 1>;
+
+// The carry into each place of each sum: -1 while not known, else 0 or 1.
+// Place 0 (the units) never has one.
+using CarryFacts = std::array<std::array<signed char, 4>, 6>;
+
+inline CarryFacts no_carry_facts() {
+  CarryFacts carries;
+  for (auto& places : carries) places = {0, -1, -1, -1};
+  return carries;
+}
+
+// One clause of a bounds step: `letter` ≤ `limit` (or ≥ for a lower bound),
+// because with `letter` = `tried` the two sides cannot meet: one is at least
+// `low_side`... the other at most `high_side`.
+struct BoundClause {
+  int letter = 0;
+  bool upper = true;
+  int limit = 0;
+  int tried = 0;
+  long left_low = 0;   // the range of the left side (p + q or p x q) with `tried`
+  long left_high = 0;
+  long right_low = 0;  // the range of the result
+  long right_high = 0;
+};
+
+// How a check reads an equation.
+enum class CheckShape {
+  kNone,
+  kPlaces,  // the last `places` places, modulo 10^places
+  kWhole,   // the whole equation
+  kColumn,  // one place of a sum, with the carry into it known or 0 or 1
+};
 
 struct Deduction {
   Rule rule = Rule::kUnits;
-  int equation = -1;   // index into GridView::equation; -1 when none is used
-  std::string reason;  // "in the units A + E ends in A"
-  Domains after{};     // the digits left once the conclusion is drawn
+  int equation = -1;  // index into GridView::equation; -1 when none is used
+  CheckShape shape = CheckShape::kNone;
+  int places = 0;     // kPlaces: how many places from the right
+  int column = -1;    // kColumn: the place, 0 for the units
+  int carry_in = -1;  // kColumn: the carry into it when known before the check
+  // The letters whose digits the step reads, and how many of them were
+  // still undecided (more than one digit open).
+  std::vector<int> letters;
+  int undecided = 0;
+  // Checks: how many combinations of the letters' open digits pass (-1 for
+  // the named patterns), and the first few of them (all of them when there
+  // are at most three).
+  long combinations = -1;
+  std::vector<DigitValues> shown;
+  std::vector<int> shown_carry_in;  // kColumn with an unknown carry in: the one each shown combination needs
+  // The carries the check settles: {place of its equation, carry into it}.
+  std::vector<std::array<int, 2>> settled;
+  // Leading letters: the letters it names; all different: `digit`.
+  std::vector<int> named;
+  int digit = -1;
+  std::vector<BoundClause> bounds;
+  // When a check leaves `clash_letter` no digit only because `clash_holder`
+  // already has `clash_digit`, the two facts that cannot both hold.
+  int clash_letter = -1;
+  int clash_digit = -1;
+  int clash_holder = -1;
+  Domains after{};  // the digits left once the conclusion is drawn
 };
 
 }  // namespace lettercross

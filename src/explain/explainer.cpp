@@ -1,192 +1,439 @@
 #include "explain/explainer.hpp"
 
 #include <algorithm>
+#include <bitset>
 
 #include "explain/deduction_rules.hpp"
-#include "explain/letter_lists.hpp"
+#include "explain/place_checks.hpp"
 
 namespace lettercross {
 namespace {
 
-using RuleFunction = std::optional<Deduction> (*)(const GridView&, const Domains&);
+// Beyond this many combinations of a check's letters a person would not
+// try them one by one; the check waits until fewer digits are open.
+constexpr long kMostCombinations = 20000;
 
-// From the easiest to the hardest: the first that makes progress is used, so
-// a puzzle is rated by the hardest rule it cannot do without.
-constexpr RuleFunction kRules[] = {
-    leading_letters_rule, units_rule, identity_rule, small_products_rule,
-    length_rule,          carries_rule, bounds_rule, all_different_rule,
-};
+// The conclusions of one case a later one depends on, one bit each; a case
+// that draws more than this many gives up (it is never wrong to keep a digit).
+constexpr std::size_t kMostLinks = 160;
+// A slot per letter and one for the carries of each conclusion.
+constexpr std::size_t kSlots = kLetterCount + 1;
+using FactSet = std::bitset<kMostLinks * kSlots>;
 
-// The open letter with the fewest digits left, the first in letter order
-// among equals.
-int trial_letter(const Domains& domains) {
-  int best = -1;
+using NamedRule = std::optional<Deduction> (*)(const GridView&, const Domains&);
+constexpr NamedRule kNamedRules[] = {leading_letters_rule, identity_rule, length_rule, all_different_rule};
+
+// 2 for a conclusion that fixes a letter, 1 for one that rules digits out,
+// 0 for one that only settles a carry.
+int progress(const Deduction& deduction, const Domains& before) {
+  int made = 0;
   for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (is_single(domains[letter])) continue;
-    if (best < 0 || digit_count(domains[letter]) < digit_count(domains[best])) best = letter;
+    if (before[letter] == deduction.after[letter]) continue;
+    made = std::max(made, !is_single(before[letter]) && is_single(deduction.after[letter]) ? 2 : 1);
   }
-  return best;
+  return made;
 }
 
-std::string assumption(int letter, int digit) {
-  return std::string(1, kLetters[letter]) + " = " + static_cast<char>('0' + digit);
+// The checks a person knows by name: one-digit products and the units.
+bool is_named_check(const GridView& view, const PlaceCheck& check) {
+  const Relation& relation = view.equation[check.equation].relation;
+  const int longest =
+      std::max({view.number[relation.p].length, view.number[relation.q].length, view.number[relation.s].length});
+  if (check.shape == CheckShape::kWhole) return relation.kind == RelationKind::kProduct && longest == 1;
+  return (check.shape == CheckShape::kPlaces && check.places == 1) ||
+         (check.shape == CheckShape::kColumn && check.column == 0 && sum_columns(view, relation) > 1);
 }
 
-// The domains with `letter` = `digit`; false when that clashes at once with
-// a letter already known.
-bool assume(Domains& domains, int letter, int digit) {
-  domains[letter] = digit_bit(digit);
-  return settle_known_digits(domains, nullptr);
-}
-
-std::string joined(const std::vector<std::string>& links) {
-  std::string text;
-  for (const std::string& link : links) {
-    if (link.empty()) continue;
-    text += (text.empty() ? "" : ", ") + link;
+// The undecided letters with the fewest digits first, in letter order among equals.
+std::vector<int> split_order(const Domains& domains) {
+  std::vector<int> letters;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (!is_single(domains[letter])) letters.push_back(letter);
   }
-  return text;
+  std::stable_sort(letters.begin(), letters.end(),
+                   [&](int a, int b) { return digit_count(domains[a]) < digit_count(domains[b]); });
+  return letters;
+}
+
+// Whether another letter already holds `digit`.
+bool digit_taken(const Domains& domains, int letter, int digit) {
+  for (int other = 0; other < kLetterCount; ++other) {
+    if (other != letter && domains[other] == digit_bit(digit)) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-std::optional<RecordedStep> Explainer::rule_step(const Domains& domains) const {
-  for (const RuleFunction rule : kRules) {
-    if (const std::optional<Deduction> deduction = rule(view_, domains)) {
-      return record_step(view_, *deduction, domains);
-    }
+int tool_tier(const Deduction& deduction) {
+  switch (deduction.rule) {
+    case Rule::kUnits:
+    case Rule::kCarries:
+    case Rule::kSmallProducts:
+      if (deduction.undecided <= 1) return 0;
+      if (deduction.rule != Rule::kCarries) return 1;
+      return std::min(deduction.undecided + 1, 5);
+    case Rule::kBounds:
+      return 2;
+    default:
+      return 1;
   }
-  return std::nullopt;
 }
 
-bool Explainer::refute(const Domains& start, int depth, std::string& chain, int& deepest, bool& cut) const {
-  Domains domains = start;
-  std::vector<std::string> links;
-  for (;;) {
-    const std::optional<RecordedStep> recorded = rule_step(domains);
-    if (!recorded) break;
-    links.push_back(recorded->link);
-    if (recorded->contradiction) {
-      chain = joined(links);
+bool apply_deduction(const Deduction& deduction, ReasoningState& state) {
+  state.domains = deduction.after;
+  for (const auto& [place, carry] : deduction.settled) {
+    state.carries[static_cast<std::size_t>(deduction.equation)][static_cast<std::size_t>(place)] =
+        static_cast<signed char>(carry);
+  }
+  if (any_empty(state.domains)) return false;
+  return settle_known_digits(state.domains);
+}
+
+std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, int last_equation,
+                                                   bool choose) const {
+  const Domains& domains = state.domains;
+  std::optional<Deduction> best;
+  int best_progress = 0;
+  // True when the search can stop: without a choice the first conclusion
+  // does; with one, a conclusion that fixes a letter on the equation just used.
+  auto consider = [&](std::optional<Deduction> deduction) {
+    if (!deduction) return false;
+    if (!choose) {
+      best = std::move(deduction);
       return true;
     }
-    domains = recorded->after;
+    const int made = progress(*deduction, domains);
+    const bool stays = deduction->equation >= 0 && deduction->equation == last_equation;
+    const bool best_stays = best && best->equation >= 0 && best->equation == last_equation;
+    if (!best || made > best_progress || (made == best_progress && stays && !best_stays)) {
+      best = std::move(deduction);
+      best_progress = made;
+    }
+    return best_progress == 2 && best->equation == last_equation;
+  };
+  const std::vector<PlaceCheck> checks = place_checks(view_, domains);
+  auto run_checks = [&](int lowest, int highest) {
+    for (const PlaceCheck& check : checks) {
+      if (check.undecided < lowest || check.undecided > highest || (lowest > 1 && is_named_check(view_, check))) {
+        continue;
+      }
+      if (consider(run_check(view_, domains, state.carries, check, kMostCombinations))) return;
+    }
+  };
+  run_checks(0, 1);
+  if (best) return best;
+  for (const NamedRule rule : kNamedRules) {
+    if (consider(rule(view_, domains))) return best;
   }
-  if (all_known(domains)) return false;
+  for (const PlaceCheck& check : checks) {
+    if (check.undecided > 1 && is_named_check(view_, check) &&
+        consider(run_check(view_, domains, state.carries, check, kMostCombinations))) {
+      return best;
+    }
+  }
+  if (best) return best;
+  if (consider(bounds_rule(view_, domains)) || best) return best;
+  for (const auto& [lowest, highest] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{4, kLetterCount}}) {
+    run_checks(lowest, highest);
+    if (best) return best;
+  }
+  return best;
+}
+
+bool Explainer::refute(const ReasoningState& start, int depth, std::vector<ChainLink>& chain, bool& cut) const {
+  ReasoningState state = start;
+  std::vector<ChainLink> links;
+  // What each letter's digits (and each carry) rest on: for every earlier
+  // conclusion, which of its letters (slot 10: its carries) they use.
+  std::array<FactSet, kLetterCount> letter_needs{};
+  std::array<std::array<FactSet, 4>, 6> carry_needs{};
+  auto collect = [&](const FactSet& needed) {
+    chain.clear();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      ChainLink& link = links[i];
+      link.shown = 0;
+      for (int slot = 0; slot < kLetterCount; ++slot) {
+        if (needed[i * kSlots + static_cast<std::size_t>(slot)]) link.shown |= digit_bit(slot);
+      }
+      link.shows_carry = needed[i * kSlots + kLetterCount];
+      if (link.shown != 0 || link.shows_carry || link.contradiction) chain.push_back(std::move(link));
+    }
+  };
+  for (;;) {
+    if (links.size() + 1 >= kMostLinks) {
+      cut = true;
+      return false;
+    }
+    std::optional<Deduction> deduction = next_deduction(state, -1, false);
+    if (!deduction) break;
+    FactSet needs;
+    if (deduction->rule == Rule::kAllDifferent) {
+      for (const FactSet& letter : letter_needs) needs |= letter;
+    }
+    for (const int letter : deduction->letters) needs |= letter_needs[static_cast<std::size_t>(letter)];
+    if (deduction->shape == CheckShape::kColumn && deduction->carry_in >= 0) {
+      needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(deduction->column)];
+    }
+    ChainLink link;
+    link.before = state.domains;
+    ReasoningState next = state;
+    link.contradiction = !apply_deduction(*deduction, next);
+    link.after = next.domains;
+    link.deduction = std::move(*deduction);
+    const std::size_t at = links.size();
+    if (link.contradiction) {
+      // What left a letter empty: the letters that held its digits, too.
+      for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (next.domains[letter] != 0 && link.deduction.after[letter] != 0) continue;
+        for (int other = 0; other < kLetterCount; ++other) {
+          if (is_single(state.domains[other]) && (state.domains[other] & state.domains[letter]) != 0) {
+            needs |= letter_needs[static_cast<std::size_t>(other)];
+          }
+        }
+        needs |= letter_needs[static_cast<std::size_t>(letter)];
+      }
+      if (link.deduction.clash_holder >= 0) needs |= letter_needs[static_cast<std::size_t>(link.deduction.clash_holder)];
+      links.push_back(std::move(link));
+      collect(needs);
+      return true;
+    }
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+      if (next.domains[letter] == state.domains[letter]) continue;
+      FactSet& letter_need = letter_needs[static_cast<std::size_t>(letter)];
+      letter_need |= needs;
+      letter_need.set(at * kSlots + static_cast<std::size_t>(letter));
+    }
+    for (const auto& [place, carry] : link.deduction.settled) {
+      FactSet& carry_need =
+          carry_needs[static_cast<std::size_t>(link.deduction.equation)][static_cast<std::size_t>(place)];
+      carry_need = needs;
+      carry_need.set(at * kSlots + kLetterCount);
+    }
+    links.push_back(std::move(link));
+    state = next;
+  }
+  if (all_known(state.domains)) return false;
   if (depth == 0) {
     cut = true;
     return false;
   }
-
-  const int letter = trial_letter(domains);
-  std::string tries;
-  int nested = 0;
-  for (DigitSet open = domains[letter]; open != 0; open &= open - 1) {
-    const int digit = lowest_digit(open);
-    Domains branch = domains;
-    std::string branch_chain = "a letter already has that digit";
-    int branch_depth = 0;
-    if (assume(branch, letter, digit) && !refute(branch, depth - 1, branch_chain, branch_depth, cut)) return false;
-    nested = std::max(nested, branch_depth);
-    tries += (tries.empty() ? "" : "; ") + std::string("if ") + assumption(letter, digit) + " then " + branch_chain;
+  auto trial = std::make_shared<TrialFacts>();
+  trial->letter = split_order(state.domains).front();
+  trial->open = state.domains[trial->letter];
+  int deepest = 0;
+  for (DigitSet open = trial->open; open != 0; open &= open - 1) {
+    CaseFacts facts;
+    facts.digit = lowest_digit(open);
+    ReasoningState branch = state;
+    branch.domains[trial->letter] = digit_bit(facts.digit);
+    facts.taken = digit_taken(state.domains, trial->letter, facts.digit);
+    facts.refuted = !settle_known_digits(branch.domains) || refute(branch, depth - 1, facts.chain, cut);
+    if (!facts.refuted) return false;
+    for (const ChainLink& link : facts.chain) {
+      if (link.nested) deepest = std::max(deepest, link.nested->depth);
+    }
+    trial->cases.push_back(std::move(facts));
   }
-  deepest = std::max(deepest, nested + 1);
-  links.push_back(std::string("trying ") + kLetters[letter] + ": " + tries);
-  chain = joined(links);
+  trial->depth = deepest + 1;
+  // Each case leans on whatever this one found before it.
+  for (ChainLink& link : links) {
+    link.shown = 0;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+      if (link.before[letter] != link.after[letter]) link.shown |= digit_bit(letter);
+    }
+    link.shows_carry = true;
+  }
+  ChainLink link;
+  link.nested = trial;
+  link.before = state.domains;
+  link.after = state.domains;
+  link.after[trial->letter] = 0;
+  link.contradiction = true;
+  chain = std::move(links);
+  chain.push_back(std::move(link));
   return true;
 }
 
-RecordedStep Explainer::trial_step(const Domains& domains, bool& several) const {
-  const int letter = trial_letter(domains);
-  RecordedStep recorded;
-  recorded.after = domains;
-  Step& step = recorded.step;
-  step.rule = Rule::kTrial;
-  // Shallow trials first: a person tries the simple chains before the long ones.
-  for (int depth = 0; depth < kDeepestTrial; ++depth) {
-    std::string tries;
-    DigitSet refuted = 0;
+StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) const {
+  StepFacts step;
+  step.kind = StepKind::kTrial;
+  step.before = state.domains;
+  const std::vector<int> order = split_order(state.domains);
+  auto try_letter = [&](int letter, int depth, bool& cut) {
+    auto trial = std::make_shared<TrialFacts>();
+    trial->letter = letter;
+    trial->open = state.domains[letter];
     int deepest = 0;
-    bool cut = false;
-    for (DigitSet open = domains[letter]; open != 0; open &= open - 1) {
-      const int digit = lowest_digit(open);
-      Domains branch = domains;
-      std::string chain = "a letter already has that digit";
-      if (assume(branch, letter, digit) && !refute(branch, depth, chain, deepest, cut)) continue;
-      refuted |= digit_bit(digit);
-      tries += "; if " + assumption(letter, digit) + " then " + chain;
-    }
-    // Every digit reached a solution: deeper trials cannot change that.
-    if (refuted == 0 && !cut) break;
-    if (refuted == 0) continue;
-    Domains tried = domains;
-    tried[letter] &= static_cast<DigitSet>(~refuted);
-    recorded.after = tried;
-    std::string notes;
-    recorded.contradiction = tried[letter] == 0 || !settle_known_digits(recorded.after, &notes);
-    step.trial = deepest + 1;
-    step.text = std::string("no rule makes progress, so try the digits left for ") + kLetters[letter] + tries +
-                "; so " + changes_text(domains, tried) + notes;
-    for (int other = 0; other < kLetterCount; ++other) {
-      if (is_single(recorded.after[other]) && !is_single(domains[other])) {
-        step.fixed[other] = lowest_digit(recorded.after[other]);
+    for (DigitSet open = trial->open; open != 0; open &= open - 1) {
+      CaseFacts facts;
+      facts.digit = lowest_digit(open);
+      ReasoningState branch = state;
+      branch.domains[letter] = digit_bit(facts.digit);
+      facts.taken = digit_taken(state.domains, letter, facts.digit);
+      facts.refuted = !settle_known_digits(branch.domains) || refute(branch, depth, facts.chain, cut);
+      for (const ChainLink& link : facts.chain) {
+        if (link.nested) deepest = std::max(deepest, link.nested->depth);
       }
+      trial->cases.push_back(std::move(facts));
     }
-    if (step.fixed[letter] < 0) step.excluded[letter] = refuted;
-    return recorded;
+    trial->depth = deepest + 1;
+    return trial;
+  };
+  auto try_carry = [&](int equation, int place, bool& cut) {
+    auto trial = std::make_shared<TrialFacts>();
+    trial->letter = -1;
+    trial->equation = equation;
+    trial->place = place;
+    trial->open = digit_bit(0) | digit_bit(1);
+    for (const int carry : {0, 1}) {
+      CaseFacts facts;
+      facts.digit = carry;
+      ReasoningState branch = state;
+      branch.carries[static_cast<std::size_t>(equation)][static_cast<std::size_t>(place)] = static_cast<signed char>(carry);
+      facts.refuted = refute(branch, 0, facts.chain, cut);
+      trial->cases.push_back(std::move(facts));
+    }
+    return trial;
+  };
+  auto refuted_digits = [](const TrialFacts& trial) {
+    DigitSet refuted = 0;
+    for (const CaseFacts& facts : trial.cases) refuted |= facts.refuted ? digit_bit(facts.digit) : DigitSet{0};
+    return refuted;
+  };
+  auto take = [&](std::shared_ptr<TrialFacts> trial) {
+    step.after = state.domains;
+    if (trial->letter < 0) {
+      step.contradiction = refuted_digits(*trial) == trial->open;
+      step.trial = std::move(trial);
+      return step;
+    }
+    step.after[trial->letter] &= static_cast<DigitSet>(~refuted_digits(*trial));
+    step.contradiction = step.after[trial->letter] == 0 || !settle_known_digits(step.after);
+    step.trial = std::move(trial);
+    return step;
+  };
+  // A split a person can follow, each case by the rules alone: among carries
+  // and letters with two or three digits, the split that settles most with
+  // the fewest conclusions to write; a larger one only when none does.
+  bool cut = false;
+  std::shared_ptr<TrialFacts> best;
+  auto score = [&](const TrialFacts& trial) {
+    std::size_t links = 0;
+    for (const CaseFacts& facts : trial.cases) links += facts.chain.size();
+    const int left = digit_count(trial.open & static_cast<DigitSet>(~refuted_digits(trial)));
+    return std::pair{left, links};
+  };
+  for (int e = 0; e < 6; ++e) {
+    for (int place = 1; place < 4; ++place) {
+      if (state.carries[static_cast<std::size_t>(e)][static_cast<std::size_t>(place)] >= 0 ||
+          view_.equation[static_cast<std::size_t>(e)].relation.kind != RelationKind::kSum ||
+          place >= sum_columns(view_, view_.equation[static_cast<std::size_t>(e)].relation)) {
+        continue;
+      }
+      std::shared_ptr<TrialFacts> trial = try_carry(e, place, cut);
+      if (refuted_digits(*trial) == 0) continue;
+      if (!best || score(*trial) < score(*best)) best = std::move(trial);
+    }
+  }
+  for (const int letter : order) {
+    if (best && digit_count(state.domains[letter]) > 3) break;
+    std::shared_ptr<TrialFacts> trial = try_letter(letter, 0, cut);
+    if (refuted_digits(*trial) == 0) continue;
+    if (!best || score(*trial) < score(*best)) best = std::move(trial);
+  }
+  if (best) return take(std::move(best));
+  for (int depth = 1; depth < kDeepestTrial && cut; ++depth) {
+    cut = false;
+    std::shared_ptr<TrialFacts> trial = try_letter(order.front(), depth, cut);
+    if (refuted_digits(*trial) != 0) return take(std::move(trial));
   }
   // Every digit left for the letter leads to a full solution.
   several = true;
-  step.rule = Rule::kSeveralSolutions;
-  std::vector<std::string> digits;
-  for (DigitSet open = domains[letter]; open != 0; open &= open - 1) {
-    digits.push_back(assumption(letter, lowest_digit(open)));
-  }
-  std::string list;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    list += (i == 0 ? "" : i + 1 == digits.size() ? " and " : ", ") + digits[i];
-  }
-  step.text = std::string("no rule makes progress; trying the digits left for ") + kLetters[letter] + ", " + list +
-              " each lead to a full solution, so the puzzle has several solutions";
-  step.trial = 1;
-  return recorded;
+  step.kind = StepKind::kSeveral;
+  auto trial = std::make_shared<TrialFacts>();
+  trial->letter = order.front();
+  trial->open = state.domains[trial->letter];
+  step.trial = std::move(trial);
+  step.after = state.domains;
+  return step;
 }
 
-Explanation Explainer::run(Domains domains, std::size_t most_steps) const {
-  Explanation explanation;
-  auto finish = [&](Outcome outcome) {
-    explanation.outcome = outcome;
-    for (const Step& step : explanation.steps) {
-      explanation.difficulty = std::max(explanation.difficulty, rule_difficulty(step.rule));
-    }
-    explanation.deduction_steps = static_cast<int>(explanation.steps.size());
-    if (outcome != Outcome::kUnfinished) --explanation.deduction_steps;
-    return explanation;
-  };
-  while (explanation.steps.size() < most_steps) {
-    std::optional<RecordedStep> recorded = rule_step(domains);
-    bool several = false;
-    if (!recorded) {
-      if (all_known(domains)) {
-        Step solution;
-        solution.rule = Rule::kSolution;
-        solution.text = "every letter is known:";
-        for (int letter = 0; letter < kLetterCount; ++letter) {
-          solution.fixed[letter] = lowest_digit(domains[letter]);
-          solution.text += std::string(" ") + kLetters[letter] + static_cast<char>('0' + solution.fixed[letter]);
-        }
-        explanation.steps.push_back(solution);
-        return finish(Outcome::kUnique);
-      }
-      recorded = trial_step(domains, several);
-    }
-    if (recorded->contradiction) recorded->step.text += ": the puzzle has no solution";
-    explanation.steps.push_back(recorded->step);
-    if (several) return finish(Outcome::kSeveral);
-    if (recorded->contradiction) return finish(Outcome::kNone);
-    domains = recorded->after;
+namespace {
+
+// A split over many digits reads as one case a step, so that each stays
+// short; a split over two or three is one step.
+void tell_split(StepFacts split, Run& run) {
+  const TrialFacts& tried = *split.trial;
+  const auto refuted = std::count_if(tried.cases.begin(), tried.cases.end(), [](const CaseFacts& c) { return c.refuted; });
+  if (tried.letter < 0 || digit_count(tried.open) <= 3 || refuted <= 1) {
+    run.steps.push_back(std::move(split));
+    return;
   }
-  return finish(Outcome::kUnfinished);
+  Domains domains = split.before;
+  for (const CaseFacts& facts : tried.cases) {
+    if (!facts.refuted) continue;
+    auto piece = std::make_shared<TrialFacts>(tried);
+    piece->cases = {facts};
+    piece->continues = domains != split.before;
+    StepFacts told;
+    told.kind = StepKind::kTrial;
+    told.before = domains;
+    domains[tried.letter] &= static_cast<DigitSet>(~digit_bit(facts.digit));
+    told.contradiction = domains[tried.letter] == 0 || !settle_known_digits(domains);
+    told.after = domains;
+    told.trial = std::move(piece);
+    run.steps.push_back(std::move(told));
+    if (run.steps.back().contradiction) return;
+  }
+}
+
+}  // namespace
+
+bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) const {
+  StepFacts step;
+  step.before = state.domains;
+  if (std::optional<Deduction> deduction = next_deduction(state, last_equation, true)) {
+    ReasoningState next = state;
+    step.contradiction = !apply_deduction(*deduction, next);
+    step.after = next.domains;
+    if (deduction->equation >= 0) last_equation = deduction->equation;
+    step.deduction = std::move(*deduction);
+    run.steps.push_back(std::move(step));
+    if (run.steps.back().contradiction) {
+      run.end = RunEnd::kNone;
+      return false;
+    }
+    state = next;
+    return true;
+  }
+  if (all_known(state.domains)) {
+    step.kind = StepKind::kSolution;
+    step.after = state.domains;
+    run.steps.push_back(std::move(step));
+    run.end = RunEnd::kUnique;
+    return false;
+  }
+  bool several = false;
+  StepFacts split = trial_step(state, several);
+  if (several) {
+    run.steps.push_back(std::move(split));
+  } else {
+    tell_split(std::move(split), run);
+  }
+  const StepFacts& taken = run.steps.back();
+  if (several || taken.contradiction) {
+    run.end = several ? RunEnd::kSeveral : RunEnd::kNone;
+    return false;
+  }
+  state.domains = taken.after;
+  if (taken.trial->letter < 0) {
+    const TrialFacts& trial = *taken.trial;
+    const int carry = trial.cases[0].refuted ? 1 : 0;
+    state.carries[static_cast<std::size_t>(trial.equation)][static_cast<std::size_t>(trial.place)] =
+        static_cast<signed char>(carry);
+  }
+  return true;
 }
 
 }  // namespace lettercross

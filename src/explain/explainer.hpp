@@ -1,43 +1,79 @@
-// The engine behind an explanation: applies the first rule that makes
-// progress, in order from the easiest; when none does, tries the digits of
-// the letter with the fewest left and keeps only those that do not lead to
-// a contradiction.
+// The engine behind an explanation. At each step it uses what a person must
+// hold least in mind: a check that leaves one undecided letter, then the
+// named patterns, then bounds, then checks of two, three and more undecided
+// letters; among equals one that fixes a letter, and the equation just used
+// while it yields. When nothing makes progress it splits on a letter with
+// the fewest digits left and keeps the digits whose case does not fail.
 #pragma once
 
 #include <cstddef>
 #include <optional>
-#include <string>
+#include <vector>
 
-#include "explain/explanation.hpp"
 #include "explain/grid_view.hpp"
-#include "explain/step_record.hpp"
+#include "explain/step_facts.hpp"
 
 namespace lettercross {
+
+struct ReasoningState {
+  Domains domains{};
+  CarryFacts carries = no_carry_facts();
+};
+
+enum class RunEnd { kUnique, kSeveral, kNone, kUnfinished };
+
+struct Run {
+  RunEnd end = RunEnd::kUnfinished;
+  std::vector<StepFacts> steps;
+};
+
+// How much of a check a person holds in mind: 0 for a check leaving one
+// undecided letter, 1 the named patterns, 2 bounds, 3, 4 and 5 checks of
+// two, three and more undecided letters.
+int tool_tier(const Deduction& deduction);
 
 class Explainer {
  public:
   explicit Explainer(const GridView& view) : view_(view) {}
 
-  // Steps from `domains` (known digits already taken from the other letters)
-  // until the outcome is certain or `most_steps` steps are written.
-  Explanation run(Domains domains, std::size_t most_steps) const;
+  // Steps from `start` (known digits already taken from the other letters)
+  // until the outcome is certain or `most_steps` are taken; `keep_going`
+  // is asked after each step whether to go on.
+  template <typename KeepGoing>
+  Run run(const ReasoningState& start, std::size_t most_steps, const KeepGoing& keep_going) const {
+    Run result;
+    ReasoningState state = start;
+    int last_equation = -1;
+    while (result.steps.size() < most_steps) {
+      if (!advance(state, last_equation, result)) break;
+      if (!keep_going(result.steps.back())) break;
+    }
+    return result;
+  }
 
-  // Whether `domains` lead to a contradiction by the rules and by trials
-  // nested at most `depth` deep; if so, `chain` says how and `deepest` how
-  // deep the trials went. When not, `cut` is set if the depth ran out before
-  // a solution was reached (deeper trials might still find a contradiction).
-  bool refute(const Domains& domains, int depth, std::string& chain, int& deepest, bool& cut) const;
+  Run run(const ReasoningState& start, std::size_t most_steps) const {
+    return run(start, most_steps, [](const StepFacts&) { return true; });
+  }
 
-  // The most trials ever need to nest: each one settles a letter.
+  // Whether `state` fails by the rules and by case splits nested at most
+  // `depth` deep; if so, `chain` holds the conclusions the failure depends
+  // on. `cut` is set when the depth ran out before a solution was reached.
+  bool refute(const ReasoningState& state, int depth, std::vector<ChainLink>& chain, bool& cut) const;
+
+  // The most splits ever need to nest: each one settles a letter.
   static constexpr int kDeepestTrial = kLetterCount;
 
  private:
-  std::optional<RecordedStep> rule_step(const Domains& domains) const;
-  // A trial on the letter with the fewest digits; `several` is set when
-  // two of its digits each lead to a solution.
-  RecordedStep trial_step(const Domains& domains, bool& several) const;
+  // Takes one step; false once the run has ended.
+  bool advance(ReasoningState& state, int& last_equation, Run& run) const;
+  std::optional<Deduction> next_deduction(const ReasoningState& state, int last_equation, bool choose) const;
+  StepFacts trial_step(const ReasoningState& state, bool& several) const;
 
   const GridView& view_;
 };
+
+// The state after `deduction`: its digits, its carries, and known digits
+// taken from the other letters. False when a letter is left without digits.
+bool apply_deduction(const Deduction& deduction, ReasoningState& state);
 
 }  // namespace lettercross

@@ -1,9 +1,11 @@
 #include "explain/explanation.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "explain/explainer.hpp"
-#include "explain/letter_lists.hpp"
+#include "explain/knowledge_clash.hpp"
+#include "explain/step_text.hpp"
 #include "results/answer_line.hpp"
 #include "solver/scratch_dependence.hpp"
 #include "solver/solution_survey.hpp"
@@ -46,95 +48,137 @@ Explanation search_only(const PuzzleGrid& grid) {
   return explanation;
 }
 
-Explanation single_step(Rule rule, std::string text) {
+Rule step_rule(const StepFacts& facts) {
+  switch (facts.kind) {
+    case StepKind::kDeduction: return facts.deduction.rule;
+    case StepKind::kTrial: return Rule::kTrial;
+    case StepKind::kSeveral: return Rule::kSeveralSolutions;
+    case StepKind::kSolution: break;
+  }
+  return Rule::kSolution;
+}
+
+// The earlier steps whose conclusions about the letters (or the carry) a
+// step reads: for each, the last step that narrowed it.
+std::vector<int> steps_used(const std::vector<StepFacts>& run, std::size_t at) {
+  const StepFacts& facts = run[at];
+  std::vector<int> letters;
+  if (facts.kind == StepKind::kDeduction) letters = facts.deduction.letters;
+  if (facts.kind == StepKind::kTrial && facts.trial->letter >= 0) letters = {facts.trial->letter};
+  std::vector<int> uses;
+  auto add = [&](std::size_t step) {
+    const int number = static_cast<int>(step) + 1;
+    if (std::find(uses.begin(), uses.end(), number) == uses.end()) uses.push_back(number);
+  };
+  for (const int letter : letters) {
+    for (std::size_t earlier = at; earlier-- > 0;) {
+      if (run[earlier].before[letter] != run[earlier].after[letter]) {
+        add(earlier);
+        break;
+      }
+    }
+  }
+  const Deduction& deduction = facts.deduction;
+  if (facts.kind == StepKind::kDeduction && deduction.shape == CheckShape::kColumn && deduction.carry_in >= 0 &&
+      deduction.column > 0) {
+    for (std::size_t earlier = at; earlier-- > 0;) {
+      const Deduction& before = run[earlier].deduction;
+      if (run[earlier].kind != StepKind::kDeduction || before.equation != deduction.equation) continue;
+      const bool settles = std::any_of(before.settled.begin(), before.settled.end(),
+                                       [&](const std::array<int, 2>& fact) { return fact[0] == deduction.column; });
+      if (settles) {
+        add(earlier);
+        break;
+      }
+    }
+  }
+  std::sort(uses.begin(), uses.end());
+  return uses;
+}
+
+Step make_step(const GridView& view, const std::vector<StepFacts>& run, std::size_t at, int first_number) {
+  const StepFacts& facts = run[at];
+  Step step;
+  step.rule = step_rule(facts);
+  if (facts.kind == StepKind::kDeduction && facts.deduction.equation >= 0) {
+    step.equation = view.equation[static_cast<std::size_t>(facts.deduction.equation)].label;
+  }
+  step.text = step_text(view, facts);
+  const Domains& drawn = facts.kind == StepKind::kDeduction ? facts.deduction.after : facts.after;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (facts.kind == StepKind::kSolution || (is_single(facts.after[letter]) && !is_single(facts.before[letter]))) {
+      step.fixed[letter] = lowest_digit(facts.after[letter]);
+    } else {
+      step.excluded[letter] = facts.before[letter] & static_cast<DigitSet>(~drawn[letter]);
+    }
+  }
+  if (facts.kind == StepKind::kDeduction) step.letters = facts.deduction.letters;
+  if (facts.kind == StepKind::kTrial || facts.kind == StepKind::kSeveral) {
+    if (facts.trial->letter >= 0) step.letters = {facts.trial->letter};
+    step.trial = facts.kind == StepKind::kTrial ? facts.trial->depth : 1;
+  }
+  for (const int used : steps_used(run, at)) step.uses.push_back(used + first_number - 1);
+  return step;
+}
+
+Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const Run& run) {
+  Explanation explanation;
+  switch (run.end) {
+    case RunEnd::kUnique: explanation.outcome = Outcome::kUnique; break;
+    case RunEnd::kSeveral: explanation.outcome = Outcome::kSeveral; break;
+    case RunEnd::kNone: explanation.outcome = Outcome::kNone; break;
+    case RunEnd::kUnfinished: explanation.outcome = Outcome::kUnfinished; break;
+  }
+  for (std::size_t at = 0; at < run.steps.size(); ++at) {
+    explanation.steps.push_back(make_step(view, run.steps, at, 1));
+    add_step(explanation.difficulty, run.steps[at]);
+  }
+  if (explanation.outcome == Outcome::kSeveral) {
+    explanation.steps.back().text += "; " + open_letters_text(survey_solutions(grid, 0));
+  }
+  return explanation;
+}
+
+Explanation contradiction(std::string text) {
   Explanation explanation;
   Step step;
-  step.rule = rule;
+  step.rule = Rule::kContradiction;
   step.text = std::move(text);
   explanation.steps.push_back(step);
   return explanation;
 }
 
-// Why the known digits cannot all hold, or "" when they can, without
-// telling any right digit: the clash of two known digits, a leading 0, or
-// the chain from a known digit (alone if one suffices) to a contradiction.
-std::string known_digits_clash(const GridView& view, const Explainer& explainer,
-                               const std::array<int, kLetterCount>& known) {
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (known[letter] < 0) continue;
-    for (int other = letter + 1; other < kLetterCount; ++other) {
-      if (known[other] == known[letter]) {
-        return std::string(1, kLetters[letter]) + " and " + kLetters[other] + " cannot both be " +
-               static_cast<char>('0' + known[letter]) + ": every letter has its own digit";
-      }
-    }
-  }
-  for (const NumberView& number : view.number) {
-    if (number.length == 0) continue;
-    const int lead = number.code[4 - number.length];
-    if (known[lead] == 0) {
-      return std::string(1, kLetters[lead]) + " = 0 cannot hold: " + kLetters[lead] + " leads the number " +
-             number.text;
-    }
-  }
-  Domains all = open_domains();
-  bool any_known = false;
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (known[letter] < 0) continue;
-    all[letter] = digit_bit(known[letter]);
-    any_known = true;
-  }
-  settle_known_digits(all, nullptr);
-  std::string chain;
-  int deepest = 0;
-  bool cut = false;
-  if (!any_known || !explainer.refute(all, Explainer::kDeepestTrial, chain, deepest, cut)) return "";
-  // A puzzle without a solution fails whatever is known; its steps say why.
-  std::string own_chain;
-  if (explainer.refute(open_domains(), Explainer::kDeepestTrial, own_chain, deepest, cut)) return "";
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (known[letter] < 0) continue;
-    Domains alone = open_domains();
-    alone[letter] = digit_bit(known[letter]);
-    settle_known_digits(alone, nullptr);
-    std::string alone_chain;
-    if (explainer.refute(alone, Explainer::kDeepestTrial, alone_chain, deepest, cut)) {
-      return std::string(1, kLetters[letter]) + " = " + static_cast<char>('0' + known[letter]) +
-             " cannot hold: with it, " + alone_chain;
-    }
-  }
-  return "the digits you know cannot all hold together: with them, " + chain;
-}
+bool changes_digits(const StepFacts& step) { return step.kind != StepKind::kDeduction || step.before != step.after; }
 
 }  // namespace
 
 Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines) {
-  if (scratch_result_can_matter(grid)) return search_only(grid);
-  const GridView view = view_grid(grid, lines);
-  Explanation explanation = Explainer(view).run(open_domains(), std::numeric_limits<std::size_t>::max());
-  if (explanation.outcome == Outcome::kSeveral) {
-    explanation.steps.back().text += "; " + open_letters_text(survey_solutions(grid, 0));
-  }
-  return explanation;
+  return explain_puzzle(grid, lines, Knowledge{});
 }
 
-Explanation next_step(const PuzzleGrid& grid, const PuzzleLines& lines, const std::array<int, kLetterCount>& known) {
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge) {
   if (scratch_result_can_matter(grid)) return search_only(grid);
   const GridView view = view_grid(grid, lines);
   const Explainer explainer(view);
-  if (std::string clash = known_digits_clash(view, explainer, known); !clash.empty()) {
-    return single_step(Rule::kContradiction, std::move(clash));
+  if (std::string clash = knowledge_clash(view, explainer, knowledge); !clash.empty()) {
+    return contradiction(std::move(clash));
   }
-  Domains domains = open_domains();
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (known[letter] >= 0) domains[letter] = digit_bit(known[letter]);
+  return explanation_of(view, grid, explainer.run(start_state(knowledge), std::numeric_limits<std::size_t>::max()));
+}
+
+Explanation next_step(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge) {
+  if (scratch_result_can_matter(grid)) return search_only(grid);
+  const GridView view = view_grid(grid, lines);
+  const Explainer explainer(view);
+  if (std::string clash = knowledge_clash(view, explainer, knowledge); !clash.empty()) {
+    return contradiction(std::move(clash));
   }
-  settle_known_digits(domains, nullptr);
-  Explanation explanation = explainer.run(domains, 1);
-  if (explanation.outcome == Outcome::kSeveral) {
-    explanation.steps.back().text += "; " + open_letters_text(survey_solutions(grid, 0));
-  }
-  return explanation;
+  // The solver cannot pass carries back: the carries a hint rests on come
+  // with it, up to the first step that tells a digit.
+  constexpr std::size_t kMostCarrySteps = 8;
+  const Run run = explainer.run(start_state(knowledge), kMostCarrySteps,
+                                [](const StepFacts& step) { return !changes_digits(step); });
+  return explanation_of(view, grid, run);
 }
 
 }  // namespace lettercross

@@ -1,6 +1,6 @@
 // A puzzle explained the way a person solves it: numbered steps from the
-// empty grid to the solution, each drawn from the facts before it and one
-// named equation or rule, never from a solution found some other way.
+// empty grid (or from what the solver already holds) to the solution, each
+// drawn from the facts before it, never from a solution found some other way.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "explain/deduction.hpp"
+#include "explain/difficulty_features.hpp"
+#include "explain/knowledge.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
 namespace lettercross {
@@ -17,15 +19,20 @@ struct Step {
   // The equation as the user sees it, "Row 1: HEA x BG = DHJE"; "" when the
   // step uses none.
   std::string equation;
-  // The whole step in plain words, starting with the equation.
+  // The whole step in plain words, starting with the equation; a case split
+  // gives each failing case a line of its own.
   std::string text;
   // The letters this step makes known, -1 for the others.
   std::array<int, kLetterCount> fixed;
-  // The digits this step's rule rules out for letters it does not make known.
+  // The digits this step rules out for letters it does not make known.
   Domains excluded{};
-  // How deep the trials of this step go: 0 for a rule, 1 for a trial, 2 for
-  // a trial within a trial...
+  // How deep the case splits of this step go: 0 for a rule, 1 for a split,
+  // 2 for a split within a split...
   int trial = 0;
+  // The letters whose digits the step reads.
+  std::vector<int> letters;
+  // The earlier steps (1-based) whose conclusions it uses.
+  std::vector<int> uses;
 
   Step() { fixed.fill(-1); }
 };
@@ -44,18 +51,20 @@ struct Explanation {
   // equations: there is only the search's answer, in a single step.
   bool search_only = false;
   std::vector<Step> steps;
-  // The hardest rule the steps need, and how many steps there are before the
-  // one that states the outcome.
-  Difficulty difficulty = Difficulty::kEasy;
-  int deduction_steps = 0;
+  DifficultyFeatures difficulty;
 };
 
 // The whole explanation of a grid, from the laid-out lines it came from.
 Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines);
 
-// Only the next step, given the digits the solver already knows (-1 where
-// not known). Known digits that cannot all hold give a single step with rule
-// kContradiction saying why, without telling the right digits.
-Explanation next_step(const PuzzleGrid& grid, const PuzzleLines& lines, const std::array<int, kLetterCount>& known);
+// The rest of the explanation from what the solver holds. Known digits that
+// cannot all hold give a single step with rule kContradiction saying why,
+// without telling the right digits.
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge);
+
+// A hint: the next step from what the solver holds, one that draws a
+// conclusion the solver does not hold yet (with the carries it rests on), or
+// the contradiction as above.
+Explanation next_step(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge);
 
 }  // namespace lettercross

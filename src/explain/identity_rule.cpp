@@ -29,8 +29,8 @@ std::optional<Deduction> identity_rule(const GridView& view, const Domains& doma
       Deduction deduction;
       deduction.rule = Rule::kIdentity;
       deduction.equation = e;
-      deduction.reason = s.text + " times " + factor.text + " is " + s.text + " again, and x\u00b7y = x means y = 1 or x = 0; " +
-                         s.text + " leads with a letter that is not 0, so " + factor.text + " = 1";
+      deduction.named = {s.code[4 - s.length], factor.code[4 - factor.length]};
+      deduction.letters = deduction.named;
       deduction.after = after;
       return deduction;
     }

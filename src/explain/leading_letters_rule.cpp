@@ -1,7 +1,5 @@
 #include "explain/deduction_rules.hpp"
 
-#include "explain/letter_lists.hpp"
-
 namespace lettercross {
 
 std::optional<Deduction> leading_letters_rule(const GridView& view, const Domains& domains) {
@@ -18,7 +16,8 @@ std::optional<Deduction> leading_letters_rule(const GridView& view, const Domain
   if (leaders.empty()) return std::nullopt;
   Deduction deduction;
   deduction.rule = Rule::kLeadingLetters;
-  deduction.reason = letter_names(leaders) + (leaders.size() == 1 ? " leads a number" : " lead a number");
+  // The layout alone says it: the step reads no letter's digits.
+  deduction.named = leaders;
   deduction.after = domains;
   for (const int letter : leaders) deduction.after[letter] &= static_cast<DigitSet>(~digit_bit(0));
   return deduction;

@@ -19,13 +19,11 @@ std::optional<Deduction> length_rule(const GridView& view, const Domains& domain
     Domains after = domains;
     after[lead] &= s.length == terms + 1 ? digit_bit(1) : DigitSet{0};
     if (after == domains) continue;
-    static constexpr const char* kBelow[] = {"", "20", "200", "2000"};
     Deduction deduction;
     deduction.rule = Rule::kLength;
     deduction.equation = e;
-    deduction.reason = p.text + " + " + q.text + " is below " + kBelow[terms] + ", yet " + s.text + " has " +
-                       std::to_string(s.length) + " digits";
-    if (eq.op == OpCode::kSubtract) deduction.reason += " (the subtraction read as a sum)";
+    deduction.named = {lead};
+    deduction.letters = {lead};
     deduction.after = after;
     return deduction;
   }

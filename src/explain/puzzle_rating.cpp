@@ -7,16 +7,35 @@
 #include "solver/scratch_dependence.hpp"
 
 namespace lettercross {
+namespace {
 
-std::optional<PuzzleRating> rate_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines) {
+// The equations' names are not needed to rate: the codes stand in for the lines.
+GridView rating_view(const PuzzleGrid& grid) { return view_grid(grid, PuzzleLines{}); }
+
+}  // namespace
+
+std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid) {
   // Checked first so that such a grid costs no search here.
   if (scratch_result_can_matter(grid)) return std::nullopt;
-  // The engine alone: the open letters of a puzzle with several solutions,
-  // which cost a search, are of no use to a rating.
-  const GridView view = view_grid(grid, lines);
-  const Explanation explanation = Explainer(view).run(open_domains(), std::numeric_limits<std::size_t>::max());
-  if (explanation.outcome != Outcome::kUnique) return std::nullopt;
-  return PuzzleRating{explanation.difficulty, explanation.deduction_steps};
+  const GridView view = rating_view(grid);
+  const Run run = Explainer(view).run(ReasoningState{open_domains(), no_carry_facts()},
+                                      std::numeric_limits<std::size_t>::max());
+  if (run.end != RunEnd::kUnique) return std::nullopt;
+  DifficultyFeatures features;
+  for (const StepFacts& step : run.steps) add_step(features, step);
+  return features;
+}
+
+std::optional<Difficulty> rate_level(const PuzzleGrid& grid) {
+  if (scratch_result_can_matter(grid)) return std::nullopt;
+  const GridView view = rating_view(grid);
+  DifficultyFeatures features;
+  Explainer(view).run(ReasoningState{open_domains(), no_carry_facts()}, std::numeric_limits<std::size_t>::max(),
+                      [&](const StepFacts& step) {
+                        add_step(features, step);
+                        return features.level != Difficulty::kExpert;
+                      });
+  return features.level;
 }
 
 }  // namespace lettercross

@@ -1,22 +1,22 @@
-// How hard a puzzle is for a person: the hardest rule its explanation needs
-// and how many steps it takes. For puzzle authors (--check) and for the
-// generator, which rates every puzzle it makes.
+// How hard a puzzle is for a person, from its explanation: the level, the
+// steps beside it and the features behind it. For puzzle authors (--check)
+// and for the generator, which rates every puzzle it makes.
 #pragma once
 
 #include <optional>
 
-#include "explain/deduction.hpp"
+#include "explain/difficulty_features.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
 namespace lettercross {
 
-struct PuzzleRating {
-  Difficulty level = Difficulty::kEasy;
-  int steps = 0;  // the steps before the one that states the solution
-};
-
 // Nothing for a puzzle without exactly one solution, or one the search
-// alone can solve (the scratch result decides it).
-std::optional<PuzzleRating> rate_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines);
+// alone can solve (the scratch result decides it). No text is written.
+std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid);
+
+// Only the level of a puzzle known to have exactly one solution: stops as
+// soon as the level cannot rise any more. Nothing when only the search
+// solves it.
+std::optional<Difficulty> rate_level(const PuzzleGrid& grid);
 
 }  // namespace lettercross

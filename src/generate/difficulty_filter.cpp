@@ -1,7 +1,6 @@
 #include "generate/difficulty_filter.hpp"
 
 #include "explain/puzzle_rating.hpp"
-#include "puzzle/puzzle_loading.hpp"
 
 namespace lettercross {
 
@@ -14,11 +13,8 @@ std::optional<Difficulty> difficulty_named(const std::string& name) {
 
 PuzzleFilter difficulty_filter(Difficulty level) {
   return [level](const GeneratedPuzzle& puzzle) {
-    // The rating names equations by the laid-out rows, as --check's does.
-    CharCheck check;
-    const PuzzleLines laid_out = lay_out_read_lines(puzzle.typed, check);
-    const std::optional<PuzzleRating> rating = rate_puzzle(puzzle.grid, laid_out);
-    return rating && rating->level == level;
+    const std::optional<Difficulty> rated = rate_level(puzzle.grid);
+    return rated && *rated == level;
   };
 }
 

@@ -62,7 +62,10 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongOnOneLineAndExitTwo) {
       {{"--generate", "a.txt"}, "--generate takes no puzzle file"},
       {{"--explain", "--hint", "--known", "A=5,I=2", "a.txt"}, "--known takes letters with digits like A=5,B=1, not 'I=2'"},
       {{"--explain", "--hint", "--known", "A=5,a=2", "a.txt"}, "--known names A twice"},
-      {{"--explain", "--known", "A=5", "a.txt"}, "--known goes with --hint"},
+      {{"--explain", "--ruled-out", "C=2,,3", "a.txt"}, "--ruled-out takes letters with digits like C=2,3,D=0, not ''"},
+      {{"--explain", "--ruled-out", "2,C=3", "a.txt"}, "--ruled-out takes letters with digits like C=2,3,D=0, not '2'"},
+      {{"--explain", "--ruled-out", "C=23", "a.txt"}, "--ruled-out takes letters with digits like C=2,3,D=0, not 'C=23'"},
+      {{"--check", "--ruled-out", "C=2", "a.txt"}, "--ruled-out goes with --explain"},
       {{"--answers"}, "--answers goes with --generate"},
       // Every number is digits only: a blank or a sign before it is refused
       // alike, whichever option takes it.
@@ -95,7 +98,8 @@ TEST(CommandLine, HelpAndVersionNeedNothingElse) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(run({"-h", "--frobnicate"}).out, help.out) << "help comes before any other word";
   // Every option has its line, and the exit statuses and the manual are named.
-  for (const char* text : {"--check", "--json", "--max N", "--explain", "--hint", "--known A=5,B=1", "--generate",
+  for (const char* text : {"--check", "--json", "--max N", "--explain", "--hint", "--known A=5,B=1", "--ruled-out C=2,3",
+                           "--generate",
                            "-n, --count N", "--seed S", "--difficulty LEVEL", "--ops OPS", "-o, --output DIR",
                            "--answers", "--help", "--version", "Exit status:", "  3  ", "man lettercross"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -127,6 +131,14 @@ TEST(CommandLine, OptionsAndOperandsInAnyOrder) {
   EXPECT_EQ((*known.options.known)[0], 5);
   EXPECT_EQ((*known.options.known)[9], 0);
   EXPECT_EQ((*known.options.known)[1], -1);
+
+  // Bare digits add to the letter before them; --known needs no --hint.
+  const CommandLine ruled_out = parse({"-e", "--known", "A=5", "--ruled-out", "C=2,3,d=0", "p.txt"});
+  ASSERT_EQ(ruled_out.action, CommandLine::Action::kRun) << ruled_out.error;
+  ASSERT_TRUE(ruled_out.options.ruled_out.has_value());
+  EXPECT_EQ((*ruled_out.options.ruled_out)[2], 0b1100);
+  EXPECT_EQ((*ruled_out.options.ruled_out)[3], 0b1);
+  EXPECT_EQ((*ruled_out.options.ruled_out)[0], 0);
 
   const CommandLine generate =
       parse({"-g", "-n", "20", "--seed", "18446744073709551615", "--ops", "+-", "-o", "out", "--answers"});

@@ -42,40 +42,56 @@ TEST_F(ExplainModeTest, TextNumbersTheStepsAndEndsWithTheSolutionAndDifficulty) 
   const ExplainRun run = explain(kExamplePuzzle, Options{});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("1. H, B, D, J and C lead a number, so B \u2260 0, C \u2260 0, D \u2260 0, H \u2260 0, J \u2260 0\n"
-                          "   Known: none. Ruled out: B 0, C 0, D 0, H 0, J 0.\n",
+  EXPECT_EQ(run.out.rfind("1. Column 1: HEA + JCE = BECA; HEA + JCE is below 2000, yet BECA has 4 digits, so B = 1\n"
+                          "   Known: B1. Ruled out: none.\n",
                           0),
             0u)
       << run.out;
-  EXPECT_NE(run.out.find("5. Column 1: HEA + JCE = BECA; in the units A + E ends in A, so E = 0\n"
-                         "   Known: E0. Ruled out: none.\n"),
-            std::string::npos);
+  EXPECT_NE(run.out.find("3. Column 1: HEA + JCE = BECA; in the units, A + E ends in A, so A \u2260 0, E = 0 and no "
+                         "carry into the tens\n"
+                         "   Known: B1 E0. Ruled out: A 0.\n"),
+            std::string::npos)
+      << run.out;
   const std::string ending =
-      "20. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: medium, 19 steps.\n";
+      "17. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: easy, 16 steps.\n";
   EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
   // Explaining never rewrites the file, unlike the dialogue.
   EXPECT_EQ(read_file(folder.file("p.txt")), kExamplePuzzle);
 }
 
-TEST_F(ExplainModeTest, JsonIsAListOfStepObjects) {
+// Without UTF-8 the signs are written in ASCII.
+TEST_F(ExplainModeTest, AsciiTextWritesTheSignsInAscii) {
+  Options options;
+  options.mode = "explain";
+  options.files = {folder.write("p.txt", kExamplePuzzle)};
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(explain_puzzle_file(options, out, err, true), 0);
+  EXPECT_NE(out.str().find("so H != 0, 4, 5, 6, 7, 8, 9\n"), std::string::npos) << out.str();
+  for (const unsigned char ch : out.str()) ASSERT_LT(ch, 0x80) << out.str();
+}
+
+TEST_F(ExplainModeTest, JsonIsOneObjectWithTheStepsAndTheDifficulty) {
   Options options;
   options.json = true;
   const ExplainRun run = explain(kExamplePuzzle, options);
   EXPECT_EQ(run.status, 0);
-  const nlohmann::json steps = nlohmann::json::parse(run.out);
-  ASSERT_TRUE(steps.is_array());
-  ASSERT_EQ(steps.size(), 20u);
-  EXPECT_TRUE(steps[0]["equation"].is_null());
-  EXPECT_EQ(steps[0]["rule"], "leading letters");
-  EXPECT_EQ(steps[0]["excluded"]["H"], nlohmann::json::array({0}));
-  EXPECT_EQ(steps[4]["equation"], "Column 1: HEA + JCE = BECA");
-  EXPECT_EQ(steps[4]["rule"], "units");
-  EXPECT_EQ(steps[4]["fixed"], nlohmann::json({{"E", 0}}));
-  EXPECT_EQ(steps[4]["trial"], 0);
-  const nlohmann::json solution = {{"A", 5}, {"B", 1}, {"C", 7}, {"D", 3}, {"E", 0},
-                                   {"F", 9}, {"G", 6}, {"H", 2}, {"J", 8}, {"K", 4}};
+  const nlohmann::json result = nlohmann::json::parse(run.out);
+  const nlohmann::json& steps = result.at("steps");
+  ASSERT_GE(steps.size(), 3u);
+  EXPECT_EQ(steps[0]["equation"], "Column 1: HEA + JCE = BECA");
+  EXPECT_EQ(steps[0]["rule"], "length");
+  EXPECT_EQ(steps[0]["fixed"], nlohmann::json({{"B", 1}}));
+  EXPECT_EQ(steps[0]["letters"], nlohmann::json::array({"B"}));
+  EXPECT_EQ(steps[0]["trial"], 0);
+  EXPECT_EQ(steps[1]["excluded"]["H"], nlohmann::json::array({0, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(steps[1]["letters"], nlohmann::json::array({"B", "H"}));
+  EXPECT_EQ(steps[1]["uses"], nlohmann::json::array({1}));
+  const nlohmann::json solution = nlohmann::json::parse(R"({"A":5,"B":1,"C":7,"D":3,"E":0,"F":9,"G":6,"H":2,"J":8,"K":4})");
   EXPECT_EQ(steps.back()["fixed"], solution);
   EXPECT_EQ(steps.back()["rule"], "solution");
+  EXPECT_EQ(result.at("difficulty"),
+            nlohmann::json::parse(R"({"level":"easy","steps":16,"case_splits":[],"most_undecided":2})"));
 }
 
 TEST_F(ExplainModeTest, SeveralSolutionsEndWithStatusOne) {
@@ -85,15 +101,31 @@ TEST_F(ExplainModeTest, SeveralSolutionsEndWithStatusOne) {
   EXPECT_EQ(run.out.find("Difficulty"), std::string::npos);
 }
 
-TEST_F(ExplainModeTest, AHintShowsOnlyTheNextStep) {
+TEST_F(ExplainModeTest, AHintMovesOnFromWhatTheSolverHolds) {
   Options options;
   options.hint = true;
-  options.known = std::array<int, kLetterCount>{5, 1, -1, -1, 0, -1, -1, -1, -1, -1};
+  options.known = std::array<int, kLetterCount>{-1, 1, -1, -1, -1, -1, -1, -1, -1, -1};
   const ExplainRun run = explain(kExamplePuzzle, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
-            "Row 1: HEA x BG = DHJE; in the units A x G ends in E, so G \u2260 3, 7, 9\n"
-            "Known: A5 B1 E0. Ruled out: G 3 7 9.\n");
+            "Row 3: BECA + BKHK = HKFF; in the thousands, B + B + (0 or 1) = H only for 1 + 1 = 2 and 1 + 1 + 1 = 3, "
+            "so H \u2260 0, 4, 5, 6, 7, 8, 9\n"
+            "Known: B1. Ruled out: H 0 4 5 6 7 8 9.\n");
+  // With those digits ruled out too, the next hint is another.
+  options.ruled_out = std::array<std::uint16_t, kLetterCount>{};
+  (*options.ruled_out)[letter_index('H')] = 0b1111110001;
+  const ExplainRun next = explain(kExamplePuzzle, options);
+  EXPECT_EQ(next.status, 0);
+  EXPECT_EQ(next.out.rfind("Column 1: HEA + JCE = BECA; in the units, A + E ends in A", 0), 0u) << next.out;
+}
+
+TEST_F(ExplainModeTest, KnownDigitsWithoutAHintExplainTheRest) {
+  Options options;
+  options.known = std::array<int, kLetterCount>{5, 1, -1, -1, 0, -1, -1, -1, -1, -1};
+  const ExplainRun run = explain(kExamplePuzzle, options);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.find("HEA + JCE is below 2000"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4"), std::string::npos) << run.out;
 }
 
 TEST_F(ExplainModeTest, AWrongKnownDigitIsAContradictionWithStatusOne) {
@@ -103,10 +135,11 @@ TEST_F(ExplainModeTest, AWrongKnownDigitIsAContradictionWithStatusOne) {
   options.known = std::array<int, kLetterCount>{4, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   const ExplainRun run = explain(kExamplePuzzle, options);
   EXPECT_EQ(run.status, 1);
-  const nlohmann::json steps = nlohmann::json::parse(run.out);
-  ASSERT_EQ(steps.size(), 1u);
-  EXPECT_EQ(steps[0]["rule"], "contradiction");
-  EXPECT_EQ(steps[0]["text"].get<std::string>().rfind("A = 4 cannot hold: with it, ", 0), 0u);
+  const nlohmann::json result = nlohmann::json::parse(run.out);
+  ASSERT_EQ(result.at("steps").size(), 1u);
+  EXPECT_EQ(result["steps"][0]["rule"], "contradiction");
+  EXPECT_EQ(result["steps"][0]["text"].get<std::string>().rfind("A = 4 cannot hold: with it, ", 0), 0u);
+  EXPECT_TRUE(result.at("difficulty").is_null());
 }
 
 TEST_F(ExplainModeTest, AFileThatCannotBeReadOrCheckedIsReportedOnStderr) {

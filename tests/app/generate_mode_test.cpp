@@ -221,7 +221,7 @@ TEST(GenerateMode, EveryPuzzleOfADifficultyIsRatedSo) {
     for (const std::string name : {"puzzle-001.txt", "puzzle-002.txt"}) {
       const PuzzleLoad load = load_puzzle(temp.file(name));
       ASSERT_TRUE(load.puzzle) << load.error;
-      const std::optional<PuzzleRating> rating = rate_puzzle(load.puzzle->grid, load.puzzle->lines);
+      const std::optional<DifficultyFeatures> rating = rate_puzzle(load.puzzle->grid);
       ASSERT_TRUE(rating) << name;
       EXPECT_EQ(difficulty_name(rating->level), level) << read_file(temp.file(name));
     }

@@ -1,6 +1,6 @@
-// Each rule on a small grid where it draws its conclusion and the easier
-// rules before it draw none: row 1 holds the equation, row 3 repeats it, and
-// the columns (x - 0 = x) and row 2 (0 + 0 = 0) hold whatever the digits.
+// Each rule on a small grid where it applies, with its reason in words: row 1
+// holds the equation, row 3 repeats it, and the columns (x - 0 = x) and row
+// 2 (0 + 0 = 0) hold whatever the digits.
 #include "explain/deduction_rules.hpp"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "explain/explained_puzzle.hpp"
+#include "explain/explainer.hpp"
 #include "explain/letter_lists.hpp"
+#include "explain/place_checks.hpp"
+#include "explain/step_text.hpp"
 
 namespace lettercross {
 namespace {
-
-using RuleFunction = std::optional<Deduction> (*)(const GridView&, const Domains&);
 
 GridView view_of_row(const std::string& row) {
   const auto puzzle = testing::laid_out(row, "---", "0000+0000=0000", row);
@@ -35,98 +36,138 @@ Domains domains_of(const std::string& text) {
   return domains;
 }
 
-struct RuleCase {
+// The step the deduction makes from `state`, in words, and the state after it.
+std::string step_words(const GridView& view, const Deduction& deduction, ReasoningState& state) {
+  StepFacts step;
+  step.deduction = deduction;
+  step.before = state.domains;
+  step.contradiction = !apply_deduction(deduction, state);
+  step.after = state.domains;
+  return step_text(view, step);
+}
+
+// The place check of row 1 of that shape (and place), run on `state`.
+std::optional<Deduction> row_check(const GridView& view, const ReasoningState& state, CheckShape shape, int at) {
+  for (const PlaceCheck& check : place_checks(view, state.domains)) {
+    if (check.equation != 0 || check.shape != shape) continue;
+    if ((shape == CheckShape::kColumn && check.column == at) || (shape == CheckShape::kPlaces && check.places == at) ||
+        shape == CheckShape::kWhole) {
+      return run_check(view, state.domains, state.carries, check, 20000);
+    }
+  }
+  return std::nullopt;
+}
+
+using NamedRule = std::optional<Deduction> (*)(const GridView&, const Domains&);
+
+struct NamedCase {
   const char* name;
   const char* row;
   const char* domains;
-  RuleFunction rule;
-  std::vector<RuleFunction> easier;  // rules that find nothing here
-  const char* conclusion;            // what the rule rules out, in words
+  NamedRule rule;
+  const char* text;
 };
 
-const RuleCase kCases[] = {
-    {"leading letters", "0ABC+00DE=0FGH", "", leading_letters_rule, {}, "A \u2260 0, D \u2260 0, F \u2260 0"},
-    {"units", "00DA+00EB=00CA", "D123456789 E123456789 C123456789", units_rule, {leading_letters_rule},
-     "A \u2260 0, B = 0"},
-    {"identity", "0ABCx000D=0ABC", "A123456789 C24 D16", identity_rule, {leading_letters_rule, units_rule},
-     "D = 1"},
-    {"small products", "000Ax000B=000C", "A23 B47 C18", small_products_rule,
-     {leading_letters_rule, units_rule, identity_rule}, "A = 2, B = 4, C = 8"},
-    {"length", "0ABC+0DEF=GHJK", "A123456789 C123456789 D123456789 F123456789 G123456789", length_rule,
-     {leading_letters_rule, units_rule, identity_rule, small_products_rule}, "G = 1"},
-    {"carries", "00AB+00CD=00EF", "A24 B5 C3 D6 E78 F1", carries_rule,
-     {leading_letters_rule, units_rule, identity_rule, small_products_rule, length_rule}, "A = 4, E = 8"},
-    {"bounds", "0ABC+0DEF=0GHJ", "A123456789 C123456789 D123456789 F123456789 G123456789", bounds_rule,
-     {leading_letters_rule, units_rule, identity_rule, small_products_rule, length_rule, carries_rule},
-     "A \u2260 9, D \u2260 9, G \u2260 1"},
-    {"all different", "000A+000B=000C", "A123456 B123456 C37 D0 E89 F89 G89 H89 J89 K89", all_different_rule,
-     {leading_letters_rule, units_rule, identity_rule, small_products_rule, length_rule, carries_rule, bounds_rule},
-     "C = 7"},
-};
-
-TEST(DeductionRules, EachDrawsItsConclusionWhereTheEasierRulesDrawNone) {
-  for (const RuleCase& c : kCases) {
+TEST(DeductionRules, EachNamedPatternGivesItsReason) {
+  const NamedCase cases[] = {
+      {"leading letters", "0ABC+00DE=0FGH", "", leading_letters_rule,
+       "A, D and F lead a number, so A \u2260 0, D \u2260 0, F \u2260 0"},
+      {"identity", "0ABCx000D=0ABC", "A123456789 C24 D16", identity_rule,
+       "Row 1: ABC x D = ABC; ABC times D is ABC again, and x\u00b7y = x means y = 1 or x = 0; ABC leads with a "
+       "letter that is not 0, so D = 1"},
+      {"length", "0ABC+0DEF=GHJK", "", length_rule,
+       "Row 1: ABC + DEF = GHJK; ABC + DEF is below 2000, yet GHJK has 4 digits, so G = 1"},
+      {"bounds", "0ABC+0DEF=0GHJ", "A123456789 D123456789 G123456789", bounds_rule,
+       "Row 1: ABC + DEF = GHJ; A \u2264 8: with A = 9, ABC + DEF is at least 1000 but GHJ at most 899, so A \u2260 9"},
+      {"all different", "000A+000B=000C", "A123456 B123456 C37 D0 E89 F89 G89 H89 J89 K89", all_different_rule,
+       "the ten letters take all ten digits, and only C can still be 7, so C = 7"},
+  };
+  for (const NamedCase& c : cases) {
     SCOPED_TRACE(c.name);
     const GridView view = view_of_row(c.row);
-    const Domains before = domains_of(c.domains);
-    for (const RuleFunction easier : c.easier) {
-      const std::optional<Deduction> early = easier(view, before);
-      EXPECT_FALSE(early) << rule_name(early->rule) << ": " << early->reason;
-    }
-    const std::optional<Deduction> deduction = c.rule(view, before);
+    ReasoningState state{domains_of(c.domains), no_carry_facts()};
+    const std::optional<Deduction> deduction = c.rule(view, state.domains);
     ASSERT_TRUE(deduction);
-    EXPECT_EQ(changes_text(before, deduction->after), c.conclusion);
     EXPECT_EQ(rule_name(deduction->rule), std::string(c.name));
+    EXPECT_EQ(step_words(view, *deduction, state), c.text);
   }
 }
 
-TEST(DeductionRules, EquationRulesNameTheRowTheyRead) {
-  const GridView view = view_of_row("00DA+00EB=00CA");
-  const std::optional<Deduction> deduction = units_rule(view, open_domains());
+TEST(DeductionRules, BoundsGiveOneRangePerDirection) {
+  // G ≤ 4 and G ≥ 2 in one step, each with the digit just beyond it.
+  const GridView view = view_of_row("000Gx00AB=0CDE");
+  ReasoningState state{domains_of("A9 B8 C1234"), no_carry_facts()};
+  const std::optional<Deduction> deduction = bounds_rule(view, state.domains);
   ASSERT_TRUE(deduction);
-  EXPECT_EQ(view.equation[deduction->equation].label, "Row 1: DA + EB = CA");
-  EXPECT_EQ(deduction->reason, "in the units A + B ends in A");
+  ASSERT_EQ(deduction->bounds.size(), 2u);
+  EXPECT_EQ(step_words(view, *deduction, state),
+            "Row 1: G x AB = CDE; G \u2264 5: with G = 6, G x AB is at least 588 but CDE at most 499; G \u2265 2: "
+            "with G = 1, G x AB is at most 98 but CDE at least 100, so G \u2260 0, 1, 6, 7, 8, 9");
 }
 
-TEST(DeductionRules, ColumnsReadTopToBottomWithTheOperatorLine) {
-  const auto example = testing::example_puzzle();
-  const GridView view = view_grid(example.grid, example.lines);
-  EXPECT_EQ(view.equation[0].label, "Row 1: HEA x BG = DHJE");
-  EXPECT_EQ(view.equation[3].label, "Column 1: HEA + JCE = BECA");
-  EXPECT_EQ(view.equation[4].label, "Column 2: BG x JF = BKHK");
-  EXPECT_EQ(view.equation[5].label, "Column 3: DHJE - CJB = HKFF");
-}
-
-TEST(DeductionRules, ADivisionIsReadAsTheProductItStandsFor) {
-  // 8 : 2 = 4 read as 2 x 4 = 8, with only the units open.
-  const GridView view = view_of_row("000A:000B=000C");
-  const std::optional<Deduction> deduction = small_products_rule(view, domains_of("A8 B2 C347"));
-  ASSERT_TRUE(deduction);
-  EXPECT_EQ(changes_text(domains_of("A8 B2 C347"), deduction->after), "C = 4");
-}
-
-TEST(DeductionRules, AnEquationNoDigitsCanSatisfyLeavesALetterWithoutDigits) {
+// A sum's carries are facts: the units settle the carry into the tens, and
+// the tens then read as a one-column sum with that carry.
+TEST(DeductionRules, ACarryFoundInOneColumnIsUsedInTheNext) {
   const GridView view = view_of_row("00AB+00CD=00EF");
-  const std::optional<Deduction> deduction = carries_rule(view, domains_of("A2 B5 C3 D6 E7 F1"));
-  ASSERT_TRUE(deduction);
-  for (const int letter : {0, 1, 2, 3, 4, 5}) EXPECT_EQ(deduction->after[letter], 0) << kLetters[letter];
+  ReasoningState state{domains_of("A24 B5 C3 D6 E78 F1"), no_carry_facts()};
+  const std::optional<Deduction> units = row_check(view, state, CheckShape::kColumn, 0);
+  ASSERT_TRUE(units);
+  EXPECT_EQ(rule_name(units->rule), std::string("units"));
+  EXPECT_EQ(step_words(view, *units, state),
+            "Row 1: AB + CD = EF; in the units, B + D ends in F only for 5 + 6 = 11, so a carry of 1 into the tens");
+  EXPECT_EQ(state.carries[0][1], 1);
+  const std::optional<Deduction> tens = row_check(view, state, CheckShape::kColumn, 1);
+  ASSERT_TRUE(tens);
+  EXPECT_EQ(tens->letters, (std::vector<int>{letter_index('A'), letter_index('C'), letter_index('E')}));
+  EXPECT_EQ(step_words(view, *tens, state),
+            "Row 1: AB + CD = EF; in the tens, a carry of 1 into the tens: A + C + 1 = E only for 4 + 3 + 1 = 8, "
+            "so A = 4, E = 8");
 }
 
-TEST(DeductionRules, ADigitNoLetterCanTakeIsAContradiction) {
-  const GridView view = view_of_row("000A+000B=000C");
-  const std::optional<Deduction> deduction =
-      all_different_rule(view, domains_of("A012345 B012345 C012345 D012345 E012345 F012345 G012345 H89 J89 K89"));
-  ASSERT_TRUE(deduction);
-  EXPECT_EQ(deduction->reason, "the ten letters take all ten digits, yet no letter can be 6");
-}
-
-TEST(DeductionRules, RulesThatFindNothingNewSayNothing) {
-  const GridView view = view_of_row("000A+000B=000C");
-  const Domains solved = domains_of("A1 B2 C3 D0 E4 F5 G6 H7 J8 K9");
-  for (const RuleFunction rule : {leading_letters_rule, units_rule, identity_rule, small_products_rule, length_rule,
-                                  carries_rule, bounds_rule, all_different_rule}) {
-    EXPECT_FALSE(rule(view, solved));
+TEST(DeductionRules, ChecksShowTheCombinationsThatSurviveOrThePattern) {
+  struct Case {
+    const char* row;
+    const char* domains;
+    CheckShape shape;
+    int at;
+    const char* text;
+  };
+  const Case cases[] = {
+      // A one-digit sum reads as one, with no carry into it.
+      {"000A+000D=000E", "A12 D12", CheckShape::kColumn, 0,
+       "Row 1: A + D = E; A + D = E only for 1 + 2 = 3 and 2 + 1 = 3, so E = 3"},
+      // A one-digit product.
+      {"000Ax000B=000C", "A23 B47 C18", CheckShape::kWhole, 0,
+       "Row 1: A x B = C; it holds only for 2 x 4 = 8, so A = 2, B = 4, C = 8"},
+      // The last two places of a product, with its surviving combinations.
+      {"00KAx00HB=KCKA", "K27 A5 H13 B3", CheckShape::kPlaces, 2,
+       "Row 1: KA x HB = KCKA; in the last two places KA x HB ends in KA only for 25 x 13 = 325 and 75 x 13 = 975, "
+       "so H = 1"},
+      // More than three combinations: the pattern, not the list.
+      {"00ABx00CD=0EFG", "", CheckShape::kPlaces, 1,
+       "Row 1: AB x CD = EFG; in the units B x D ends in G: a product's last places come from its factors' last "
+       "places alone, so B \u2260 0, 1, D \u2260 0, 1, G \u2260 5, 9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const GridView view = view_of_row(c.row);
+    ReasoningState state{domains_of(c.domains), no_carry_facts()};
+    const std::optional<Deduction> deduction = row_check(view, state, c.shape, c.at);
+    ASSERT_TRUE(deduction);
+    EXPECT_EQ(step_words(view, *deduction, state), c.text);
   }
+}
+
+// When a check fails only because a letter outside it holds the digit it
+// needs, the step names both facts.
+TEST(DeductionRules, ACheckThatFailsNamesTheClash) {
+  const GridView view = view_of_row("000A+000B=000C");
+  ReasoningState state{domains_of("A2 B3 C45 D5"), no_carry_facts()};
+  settle_known_digits(state.domains);
+  const std::optional<Deduction> deduction = row_check(view, state, CheckShape::kColumn, 0);
+  ASSERT_TRUE(deduction);
+  EXPECT_EQ(step_words(view, *deduction, state),
+            "Row 1: A + B = C; A + B = C needs C = 5, but D = 5 already: the puzzle has no solution");
 }
 
 }  // namespace

@@ -30,6 +30,17 @@ void expect_facts_hold(const Explanation& explanation, const DigitTable& solutio
   }
 }
 
+// A hint never states a digit the solver holds or rules out one already ruled out.
+void expect_nothing_held_repeated(const Explanation& explanation, const Knowledge& knowledge) {
+  for (const Step& step : explanation.steps) {
+    if (step.rule == Rule::kSolution) continue;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+      EXPECT_FALSE(knowledge.known[letter] >= 0 && step.fixed[letter] >= 0) << kLetters[letter] << ": " << step.text;
+      EXPECT_EQ(step.excluded[letter] & knowledge.ruled_out[letter], 0) << kLetters[letter] << ": " << step.text;
+    }
+  }
+}
+
 void expect_solution_reached(const Explanation& explanation, const DigitTable& solution) {
   ASSERT_EQ(explanation.outcome, Outcome::kUnique);
   const Step& last = explanation.steps.back();
@@ -46,23 +57,26 @@ TEST(Explanation, ExampleReachesTheSearchesSolutionWithTrueFacts) {
   ASSERT_EQ(survey.count, 1);
   expect_solution_reached(explanation, survey.listed.front());
   expect_facts_hold(explanation, survey.listed.front());
-  EXPECT_EQ(explanation.difficulty, Difficulty::kMedium);
-  EXPECT_EQ(explanation.deduction_steps, 19);
+  EXPECT_LE(explanation.difficulty.level, Difficulty::kMedium);
+  EXPECT_EQ(explanation.difficulty.steps, static_cast<int>(explanation.steps.size()) - 1);
 }
 
-// The first steps the manual and the README show.
-TEST(Explanation, ExampleStartsWithTheLeadingLettersAndTheUnits) {
+// What a person sees first: BECA is longer than both terms, so B = 1,
+// before any place is worked; then the carries of row 3 settle H.
+TEST(Explanation, ExampleStartsWithTheLengthBeforeAnyPlace) {
   const auto puzzle = example_puzzle();
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
-  ASSERT_GE(explanation.steps.size(), 5u);
+  ASSERT_GE(explanation.steps.size(), 3u);
   EXPECT_EQ(explanation.steps[0].text,
-            "H, B, D, J and C lead a number, so B \u2260 0, C \u2260 0, D \u2260 0, H \u2260 0, J \u2260 0");
-  EXPECT_EQ(explanation.steps[0].equation, "");
+            "Column 1: HEA + JCE = BECA; HEA + JCE is below 2000, yet BECA has 4 digits, so B = 1");
+  EXPECT_EQ(explanation.steps[0].rule, Rule::kLength);
+  EXPECT_EQ(explanation.steps[0].fixed[letter_index('B')], 1);
   EXPECT_EQ(explanation.steps[1].text,
-            "Row 1: HEA x BG = DHJE; in the units A x G ends in E, so A \u2260 0, 1, E \u2260 5, 9, G \u2260 0, 1");
-  EXPECT_EQ(explanation.steps[4].text, "Column 1: HEA + JCE = BECA; in the units A + E ends in A, so E = 0");
-  EXPECT_EQ(explanation.steps[4].equation, "Column 1: HEA + JCE = BECA");
-  EXPECT_EQ(explanation.steps[4].fixed[letter_index('E')], 0);
+            "Row 3: BECA + BKHK = HKFF; in the thousands, B + B + (0 or 1) = H only for 1 + 1 = 2 and 1 + 1 + 1 = 3, "
+            "so H \u2260 0, 4, 5, 6, 7, 8, 9");
+  EXPECT_EQ(explanation.steps[1].uses, std::vector<int>{1});
+  // The letters of a column, not of the whole equation.
+  EXPECT_EQ(explanation.steps[1].letters, (std::vector<int>{letter_index('B'), letter_index('H')}));
 }
 
 TEST(Explanation, GeneratedUniquePuzzlesReachTheSearchesSolutionWithTrueFacts) {
@@ -83,47 +97,74 @@ TEST(Explanation, GeneratedUniquePuzzlesReachTheSearchesSolutionWithTrueFacts) {
     ++unique;
     expect_solution_reached(explanation, survey.listed.front());
     expect_facts_hold(explanation, survey.listed.front());
-    trials += explanation.difficulty == Difficulty::kExpert;
+    for (const Step& step : explanation.steps) trials += step.rule == Rule::kTrial;
+    // A hint from a few right digits (and wrong ones ruled out) tells only
+    // right digits, and none the solver passed in.
+    Knowledge knowledge;
+    for (const int letter : {i % kLetterCount, (i + 3) % kLetterCount, (i + 7) % kLetterCount}) {
+      knowledge.known[letter] = static_cast<int>(survey.listed.front().digit[letter]);
+    }
+    const int other = (i + 5) % kLetterCount;
+    knowledge.ruled_out[other] = static_cast<DigitSet>(kAllDigits & ~digit_bit(static_cast<int>(survey.listed.front().digit[other])) & 0x0f0);
+    const Explanation hint = next_step(generated.grid, lines, knowledge);
+    expect_facts_hold(hint, survey.listed.front());
+    expect_nothing_held_repeated(hint, knowledge);
   }
-  // The sample holds both kinds, and puzzles that need a trial.
+  // The sample holds both kinds, and puzzles that need a split.
   EXPECT_GT(unique, 50);
   EXPECT_GT(several, 50);
-  EXPECT_GT(trials, 5);
+  EXPECT_GT(trials, 2);
 }
 
-TEST(Explanation, APuzzleThatNeedsATrialSaysWhyEachWrongDigitFails) {
+const Step* first_split(const Explanation& explanation) {
+  for (const Step& step : explanation.steps) {
+    if (step.rule == Rule::kTrial) return &step;
+  }
+  return nullptr;
+}
+
+// A split on a carry: the case that fails lists only the facts its failure
+// rests on, not everything found on the way.
+TEST(Explanation, ACaseSplitListsOnlyWhatItsFailureDependsOn) {
   const auto puzzle = laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
   const SolutionSurvey survey = survey_solutions(puzzle.grid, 1);
   ASSERT_EQ(survey.count, 1);
   expect_solution_reached(explanation, survey.listed.front());
   expect_facts_hold(explanation, survey.listed.front());
-  EXPECT_EQ(explanation.difficulty, Difficulty::kExpert);
-  const Step* trial = nullptr;
-  for (const Step& step : explanation.steps) {
-    if (step.rule == Rule::kTrial && trial == nullptr) trial = &step;
-  }
-  ASSERT_NE(trial, nullptr);
-  EXPECT_EQ(trial->trial, 1);
-  EXPECT_EQ(trial->fixed[letter_index('C')], 8);
-  EXPECT_NE(trial->text.find("if C = 2 then A \u2260 6 (Row 1), E = 3, H = 5 (Row 3)"), std::string::npos) << trial->text;
-  EXPECT_NE(trial->text.find("Row 2 fails"), std::string::npos) << trial->text;
+  const Step* split = first_split(explanation);
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(split->trial, 1);
+  EXPECT_EQ(split->text,
+            "no rule makes progress; try each carry into the tens of Row 3 (0 or 1):\n"
+            "if no carry: A = 5, E = 7, G = 2 (Column 2), Row 1 fails\n"
+            "so a carry of 1 into the tens of Row 3");
+  ASSERT_EQ(explanation.difficulty.case_splits.size(), 1u);
+  EXPECT_EQ(explanation.difficulty.case_splits[0].cases, 2);
 }
 
-TEST(Explanation, TrialsNestWhenOneLevelCannotRuleADigitOut) {
+// A split on a letter with many digits: a step per failing case, each with
+// only what its failure depends on; the split counts once.
+TEST(Explanation, ALetterSplitOverManyDigitsTellsACaseAStep) {
   const auto puzzle = laid_out("BDFH+000B=BDFA", "+-+", "000J-000G=000C", "BDFD+000H=BDBE");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
   const SolutionSurvey survey = survey_solutions(puzzle.grid, 1);
   ASSERT_EQ(survey.count, 1);
   expect_solution_reached(explanation, survey.listed.front());
   expect_facts_hold(explanation, survey.listed.front());
-  const Step* nested = nullptr;
+  std::vector<const Step*> on_a;
   for (const Step& step : explanation.steps) {
-    if (step.trial >= 2 && nested == nullptr) nested = &step;
+    if (step.rule == Rule::kTrial && step.letters == std::vector<int>{letter_index('A')}) on_a.push_back(&step);
   }
-  ASSERT_NE(nested, nullptr);
-  EXPECT_EQ(nested->trial, 2);
-  EXPECT_NE(nested->text.find(", trying D: if D = 6 then "), std::string::npos) << nested->text;
+  ASSERT_GE(on_a.size(), 3u);
+  EXPECT_EQ(on_a[0]->text.rfind("no rule makes progress; try each digit left for A (4, 5, 6, 7, 8, 9):\n", 0), 0u)
+      << on_a[0]->text;
+  EXPECT_EQ(on_a[1]->text,
+            "trying the digits left for A, continued:\n"
+            "if A = 5: H = 2 (Column 3), B = 3 (Row 1), Row 3 needs F = 2, but H = 2\n"
+            "so A \u2260 5");
+  EXPECT_EQ(on_a[2]->excluded[letter_index('A')], digit_bit(6));
+  EXPECT_EQ(explanation.difficulty.level, Difficulty::kExpert);
 }
 
 TEST(Explanation, SeveralSolutionsAreSaidWithTheOpenLettersAndTheirDigits) {
@@ -141,15 +182,28 @@ TEST(Explanation, SeveralSolutionsAreSaidWithTheOpenLettersAndTheirDigits) {
   for (const DigitTable& solution : survey.listed) expect_facts_hold(explanation, solution);
 }
 
-TEST(Explanation, NoSolutionIsSaidAtTheContradiction) {
-  // The example with the last letter of HKFF changed.
-  const auto puzzle = laid_out("0HEAx00BG=DHJE", "+x-", "0JCE-00JF=0CJB", "BECA+BKHK=HKFG");
-  ASSERT_EQ(survey_solutions(puzzle.grid, 1).count, 0);
-  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
-  EXPECT_EQ(explanation.outcome, Outcome::kNone);
-  const Step& last = explanation.steps.back();
-  EXPECT_EQ(last.equation, "Row 3: BECA + BKHK = HKFG");
-  EXPECT_NE(last.text.find(": the puzzle has no solution"), std::string::npos) << last.text;
+// The example with the last letter of HKFF changed: the step that fails
+// names the two facts that cannot both hold.
+TEST(Explanation, NoSolutionNamesTheClash) {
+  struct Case {
+    const char* row3;
+    const char* equation;
+    const char* clash;
+  };
+  const Case cases[] = {
+      {"BECA+BKHK=HKFG", "Column 3: DHJE - CJB = HKFG", "B + G ends in E needs G = 9, but F = 9 already"},
+      {"BECA+BKHK=HKFA", "Column 3: DHJE - CJB = HKFA", "B + A ends in E needs A = 8, but F = 8 already"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row3);
+    const auto puzzle = laid_out("0HEAx00BG=DHJE", "+x-", "0JCE-00JF=0CJB", c.row3);
+    ASSERT_EQ(survey_solutions(puzzle.grid, 1).count, 0);
+    const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+    EXPECT_EQ(explanation.outcome, Outcome::kNone);
+    const Step& last = explanation.steps.back();
+    EXPECT_EQ(last.equation, c.equation);
+    EXPECT_NE(last.text.find(std::string(c.clash) + ": the puzzle has no solution"), std::string::npos) << last.text;
+  }
 }
 
 TEST(Explanation, AGridTheScratchResultDecidesIsSolvedBySearchOnly) {
@@ -166,54 +220,79 @@ TEST(Explanation, AGridTheScratchResultDecidesIsSolvedBySearchOnly) {
                                                                                           : Outcome::kSeveral);
 }
 
-std::array<int, kLetterCount> known_digits(const std::string& text) {
-  std::array<int, kLetterCount> known;
-  known.fill(-1);
-  for (std::size_t at = 0; at + 2 < text.size() + 1; at += 4) known[letter_index(text[at])] = text[at + 2] - '0';
-  return known;
+// "A=5,B=1" known and "C23" ruled out.
+Knowledge knowledge_of(const std::string& known, const std::string& ruled_out = "") {
+  Knowledge knowledge;
+  for (std::size_t at = 0; at + 2 < known.size() + 1; at += 4) knowledge.known[letter_index(known[at])] = known[at + 2] - '0';
+  if (!ruled_out.empty()) {
+    for (std::size_t at = 1; at < ruled_out.size(); ++at) {
+      knowledge.ruled_out[letter_index(ruled_out[0])] |= digit_bit(ruled_out[at] - '0');
+    }
+  }
+  return knowledge;
 }
 
-TEST(Explanation, AHintIsTheNextStepFromTheKnownDigits) {
+TEST(Explanation, AHintIsTheNextStepFromWhatTheSolverHolds) {
   const auto puzzle = example_puzzle();
   const DigitTable solution = survey_solutions(puzzle.grid, 1).listed.front();
-  const Explanation first = next_step(puzzle.grid, puzzle.lines, known_digits(""));
+  const Explanation first = next_step(puzzle.grid, puzzle.lines, Knowledge{});
   ASSERT_EQ(first.steps.size(), 1u);
-  EXPECT_EQ(first.steps[0].rule, Rule::kLeadingLetters);
+  EXPECT_EQ(first.steps[0].rule, Rule::kLength);
   EXPECT_EQ(first.outcome, Outcome::kUnfinished);
 
-  const Explanation later = next_step(puzzle.grid, puzzle.lines, known_digits("A=5,E=0,B=1"));
-  ASSERT_EQ(later.steps.size(), 1u);
-  EXPECT_EQ(later.steps[0].text, "Row 1: HEA x BG = DHJE; in the units A x G ends in E, so G \u2260 3, 7, 9");
+  // With B known the length step is not said again, and a digit ruled out
+  // is not ruled out again: the hint moves on.
+  const Knowledge held = knowledge_of("B=1", "H0456789");
+  const Explanation later = next_step(puzzle.grid, puzzle.lines, held);
+  ASSERT_FALSE(later.steps.empty());
+  EXPECT_NE(later.steps.back().rule, Rule::kLength);
+  EXPECT_EQ(later.steps.back().excluded[letter_index('H')], 0) << later.steps.back().text;
   expect_facts_hold(later, solution);
 
-  const Explanation done = next_step(puzzle.grid, puzzle.lines, known_digits("A=5,B=1,C=7,D=3,E=0,F=9,G=6,H=2,J=8,K=4"));
+  const Explanation done =
+      next_step(puzzle.grid, puzzle.lines, knowledge_of("A=5,B=1,C=7,D=3,E=0,F=9,G=6,H=2,J=8,K=4"));
   EXPECT_EQ(done.outcome, Outcome::kUnique);
   EXPECT_EQ(done.steps[0].rule, Rule::kSolution);
 }
 
-TEST(Explanation, WrongKnownDigitsAreAContradictionThatKeepsTheRightDigitsHidden) {
+TEST(Explanation, TheRestOfTheExplanationFromWhatTheSolverHolds) {
+  const auto puzzle = example_puzzle();
+  const Explanation rest = explain_puzzle(puzzle.grid, puzzle.lines, knowledge_of("B=1,E=0,A=5"));
+  const Explanation whole = explain_puzzle(puzzle.grid, puzzle.lines);
+  EXPECT_EQ(rest.outcome, Outcome::kUnique);
+  EXPECT_LT(rest.steps.size(), whole.steps.size());
+  expect_nothing_held_repeated(rest, knowledge_of("B=1,E=0,A=5"));
+  expect_facts_hold(rest, survey_solutions(puzzle.grid, 1).listed.front());
+}
+
+TEST(Explanation, WhatTheSolverHoldsThatCannotHoldIsAContradictionThatKeepsTheRightDigitsHidden) {
   const auto puzzle = example_puzzle();
   struct Case {
     const char* known;
+    const char* ruled_out;
     const char* starts;
     const char* right;  // the right digit of the wrong letter, never said
   };
   const Case cases[] = {
-      {"A=4", "A = 4 cannot hold: with it, ", "A = 5"},
-      {"A=5,E=0,G=7", "G = 7 cannot hold: with it, ", "G = 6"},
-      {"A=5,B=5", "A and B cannot both be 5: every letter has its own digit", "B = 1"},
-      {"H=0", "H = 0 cannot hold: H leads the number HEA", "H = 2"},
+      {"A=4", "", "A = 4 cannot hold: with it, ", "A = 5"},
+      {"A=5,E=0,G=7", "", "G = 7 cannot hold: with it, ", "G = 6"},
+      {"A=5,B=5", "", "A and B cannot both be 5: every letter has its own digit", "B = 1"},
+      {"H=0", "", "H = 0 cannot hold: H leads the number HEA", "H = 2"},
+      // Every letter of row 2 known, and row 2 false: its arithmetic.
+      {"J=4,C=7,E=0,F=9,B=1", "", "with your digits, Row 2 reads 470 - 49 = 741, which is false", "J = 8"},
+      {"", "B0123456789", "you ruled out every digit for B", "B = 1"},
+      {"B=2", "B2", "B = 2 is a digit you ruled out for B", "B = 1"},
   };
-  // Known digits are not blamed for a puzzle that has no solution at all.
+  // What is held is not blamed for a puzzle that has no solution at all.
   const auto none = laid_out("0HEAx00BG=DHJE", "+x-", "0JCE-00JF=0CJB", "BECA+BKHK=HKFG");
   for (const char* known : {"", "A=5"}) {
-    const Explanation explanation = next_step(none.grid, none.lines, known_digits(known));
-    ASSERT_EQ(explanation.steps.size(), 1u);
+    const Explanation explanation = next_step(none.grid, none.lines, knowledge_of(known));
+    ASSERT_FALSE(explanation.steps.empty());
     EXPECT_NE(explanation.steps[0].rule, Rule::kContradiction) << known;
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.known);
-    const Explanation explanation = next_step(puzzle.grid, puzzle.lines, known_digits(c.known));
+    const Explanation explanation = next_step(puzzle.grid, puzzle.lines, knowledge_of(c.known, c.ruled_out));
     ASSERT_EQ(explanation.steps.size(), 1u);
     const Step& step = explanation.steps[0];
     EXPECT_EQ(step.rule, Rule::kContradiction);

@@ -2,24 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "explain/explained_puzzle.hpp"
+#include "solver/puzzle_generator.hpp"
+#include "solver/solution_survey.hpp"
 
 namespace lettercross {
 namespace {
 
 using testing::laid_out;
 
-TEST(PuzzleRating, RatesUniquePuzzlesByTheHardestRuleTheyNeed) {
-  const auto example = testing::example_puzzle();
-  const std::optional<PuzzleRating> medium = rate_puzzle(example.grid, example.lines);
-  ASSERT_TRUE(medium);
-  EXPECT_EQ(medium->level, Difficulty::kMedium);
-  EXPECT_EQ(medium->steps, 19);
+// A grid at each level, with what puts it there.
+TEST(PuzzleRating, RatesEachLevelByTheToolsAndSplitsItNeeds) {
+  struct Case {
+    const char* name;
+    testing::LaidOutPuzzle puzzle;
+    Difficulty level;
+  };
+  const Case cases[] = {
+      // Lengths, units and checks that leave one letter to compute.
+      {"the example", testing::example_puzzle(), Difficulty::kEasy},
+      // Two-digit additions a person solves by bounds and carries.
+      {"two-digit additions", laid_out("00CA+00EB=00FC", "+++", "00HA+00EG=00CA", "00DJ+00HB=00AH"), Difficulty::kMedium},
+      // A check of three undecided letters.
+      {"three letters at once", laid_out("0KGF:0GKJ=000E", "--+", "0FJH+0GEE=0BDF", "00HEx00DA=0BEC"), Difficulty::kHard},
+      // A split on a carry, and checks of more letters.
+      {"a carry split", laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC"), Difficulty::kExpert},
+      // Splits over many digits.
+      {"many-digit splits", laid_out("BDFH+000B=BDFA", "+-+", "000J-000G=000C", "BDFD+000H=BDBE"), Difficulty::kExpert},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<DifficultyFeatures> rating = rate_puzzle(c.puzzle.grid);
+    ASSERT_TRUE(rating);
+    EXPECT_EQ(rating->level, c.level);
+    EXPECT_EQ(rate_level(c.puzzle.grid), c.level);
+  }
+}
 
-  const auto trial = laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC");
-  const std::optional<PuzzleRating> expert = rate_puzzle(trial.grid, trial.lines);
-  ASSERT_TRUE(expert);
-  EXPECT_EQ(expert->level, Difficulty::kExpert);
+TEST(PuzzleRating, TheQuickLevelIsTheFullRatingsLevel) {
+  std::mt19937 rng(31);
+  int rated = 0;
+  for (int i = 0; i < 150; ++i) {
+    const testing::GeneratedPuzzle generated = testing::generate_puzzle(rng);
+    if (survey_solutions(generated.grid, 0, 2).count != 1) continue;
+    const std::optional<DifficultyFeatures> rating = rate_puzzle(generated.grid);
+    if (!rating) continue;
+    ++rated;
+    EXPECT_EQ(rate_level(generated.grid), rating->level);
+  }
+  EXPECT_GT(rated, 30);
 }
 
 TEST(PuzzleRating, GivesNothingForPuzzlesWithoutExactlyOneReasonedSolution) {
@@ -28,7 +61,7 @@ TEST(PuzzleRating, GivesNothingForPuzzlesWithoutExactlyOneReasonedSolution) {
       laid_out("0HEAx00BG=DHJE", "+x-", "0JCE-00JF=0CJB", "BECA+BKHK=HKFG"),  // none
       laid_out("0HEAx00BG=DHJE", "+x", "0JCE-00JF=0CJB", "BECA+BKHK=HKFF"),   // search only
   };
-  for (const auto& puzzle : puzzles) EXPECT_FALSE(rate_puzzle(puzzle.grid, puzzle.lines)) << puzzle.lines.line[3];
+  for (const auto& puzzle : puzzles) EXPECT_FALSE(rate_puzzle(puzzle.grid)) << puzzle.lines.line[3];
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "explain/difficulty_features.hpp"
+
+#include <algorithm>
+
+#include "explain/explainer.hpp"
+
+namespace lettercross {
+
+int undecided_read(const StepFacts& step) {
+  if (step.kind == StepKind::kTrial) return step.trial->letter >= 0 ? 1 : 0;
+  if (step.kind != StepKind::kDeduction) return 0;
+  int count = 0;
+  for (const int letter : step.deduction.letters) count += is_single(step.before[letter]) ? 0 : 1;
+  return count;
+}
+
+void add_step(DifficultyFeatures& features, const StepFacts& step) {
+  if (step.kind == StepKind::kSolution || step.kind == StepKind::kSeveral || step.contradiction) {
+    features.level = level_of(features);
+    return;
+  }
+  ++features.steps;
+  features.most_undecided = std::max(features.most_undecided, undecided_read(step));
+  if (step.kind == StepKind::kTrial && !step.trial->continues) {
+    features.case_splits.push_back({digit_count(step.trial->open), step.trial->depth});
+  } else {
+    features.hardest_tool = std::max(features.hardest_tool, tool_tier(step.deduction));
+  }
+  features.level = level_of(features);
+}
+
+Difficulty level_of(const DifficultyFeatures& features) {
+  const auto& splits = features.case_splits;
+  const bool small_split = splits.size() == 1 && splits.front().depth == 1 && splits.front().cases <= 3;
+  if (features.hardest_tool >= 5 || splits.size() > 1 || (!splits.empty() && !small_split)) return Difficulty::kExpert;
+  if (features.hardest_tool == 4 || small_split) return Difficulty::kHard;
+  if (features.hardest_tool >= 2) return Difficulty::kMedium;
+  return Difficulty::kEasy;
+}
+
+}  // namespace lettercross

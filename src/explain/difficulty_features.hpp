@@ -1,0 +1,39 @@
+// What makes a puzzle hard for a person, measured on its explanation: the
+// largest toolkit it needs (named patterns and checks of one undecided
+// letter; bounds and checks of two; checks of three; more), its case
+// splits with their sizes and depth, and the most undecided letters one
+// step reads. The level follows from these; the step count stands beside it.
+#pragma once
+
+#include <vector>
+
+#include "explain/step_facts.hpp"
+
+namespace lettercross {
+
+struct CaseSplit {
+  int cases = 0;  // the digits tried
+  int depth = 1;  // 2 when a case holds a split of its own...
+};
+
+struct DifficultyFeatures {
+  Difficulty level = Difficulty::kEasy;
+  int steps = 0;  // the steps before the one that states the outcome
+  int hardest_tool = 0;  // see tool_tier
+  std::vector<CaseSplit> case_splits;
+  int most_undecided = 0;
+};
+
+// Adds one step of the explanation (the last, which states the outcome,
+// only counts towards nothing).
+void add_step(DifficultyFeatures& features, const StepFacts& step);
+
+// easy: named patterns and checks leaving one undecided letter; medium: +
+// bounds and checks of two; hard: + checks of three, or one split over two
+// or three digits, not nested; expert: anything more.
+Difficulty level_of(const DifficultyFeatures& features);
+
+// The undecided letters a step reads.
+int undecided_read(const StepFacts& step);
+
+}  // namespace lettercross

@@ -1,0 +1,41 @@
+// The checks that read an equation place by place from the right: one column
+// of a sum with its carry, the last few places of any equation, the whole
+// equation, each by trying the open digits of the letters it reads.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "explain/deduction.hpp"
+#include "explain/grid_view.hpp"
+
+namespace lettercross {
+
+// One way to read one equation, and what it costs a person: the letters it
+// reads and how many of them are still undecided.
+struct PlaceCheck {
+  int equation = 0;
+  CheckShape shape = CheckShape::kPlaces;
+  int places = 0;  // kPlaces
+  int column = 0;  // kColumn
+  std::vector<int> letters;
+  int undecided = 0;
+};
+
+// Every check the grid offers, in reading order.
+std::vector<PlaceCheck> place_checks(const GridView& view, const Domains& domains);
+
+// What the check concludes: digits ruled out or a carry settled; nothing
+// when it learns nothing new, or when it would have to try more than `most`
+// combinations. A conclusion may leave its letters without digits.
+std::optional<Deduction> run_check(const GridView& view, const Domains& domains, const CarryFacts& carries,
+                                   const PlaceCheck& check, long most);
+
+// The digit of each letter of `number` at `place` (0 = units), the padding
+// code when the number has no letter there.
+inline LetterCode code_at(const NumberView& number, int place) { return number.code[3 - place]; }
+
+// The places a sum's terms fill: its columns.
+int sum_columns(const GridView& view, const Relation& relation);
+
+}  // namespace lettercross

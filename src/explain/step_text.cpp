@@ -1,0 +1,437 @@
+#include "explain/step_text.hpp"
+
+#include <algorithm>
+
+#include "explain/letter_lists.hpp"
+#include "explain/place_checks.hpp"
+
+namespace lettercross {
+namespace {
+
+const char* const kPlaceNames[] = {"units", "tens", "hundreds", "thousands"};
+const char* const kLastPlaces[] = {"", "units", "last two places", "last three places", "last four places"};
+
+std::string digit_text(int digit) { return std::string(1, static_cast<char>('0' + digit)); }
+std::string letter_text(int letter) { return std::string(1, kLetters[static_cast<std::size_t>(letter)]); }
+
+// The characters of a number's piece with each letter replaced by its digit.
+std::string with_digits(const std::string& piece, const DigitValues& digits) {
+  std::string text;
+  for (const char ch : piece) {
+    const int letter = ch >= 'A' && ch <= 'K' ? letter_index(ch) : -1;
+    text += letter >= 0 ? static_cast<char>('0' + digits[static_cast<std::size_t>(letter)]) : ch;
+  }
+  return text;
+}
+
+std::string place_char(const NumberView& number, int place) {
+  const LetterCode code = code_at(number, place);
+  return code < kLetterCount ? letter_text(code) : "0";
+}
+
+// "C + A + 1 ends in F" for one column of a sum; the last column compares
+// with everything the result has left: "C + A + 1 = BF".
+std::string column_text(const GridView& view, const Deduction& deduction, int carry_in, const DigitValues* digits) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+  const NumberView& p = view.number[static_cast<std::size_t>(relation.p)];
+  const NumberView& q = view.number[static_cast<std::size_t>(relation.q)];
+  const NumberView& s = view.number[static_cast<std::size_t>(relation.s)];
+  const int column = deduction.column;
+  const bool last = column == sum_columns(view, relation) - 1;
+  // A term too short for this place adds nothing and is left out.
+  std::string left;
+  for (const NumberView* term : {&p, &q}) {
+    if (term->length > column) left += (left.empty() ? "" : " + ") + place_char(*term, column);
+  }
+  if (left.empty()) left = "0";
+  if (carry_in == 1) left += " + 1";
+  if (carry_in < 0) left += " + (0 or 1)";
+  std::string right = last ? (s.length > column ? s.text.substr(0, static_cast<std::size_t>(s.length - column)) : "0")
+                           : place_char(s, column);
+  if (digits != nullptr) {
+    left = with_digits(left, *digits);
+    right = with_digits(right, *digits);
+  }
+  return left + (last ? " = " : " ends in ") + right;
+}
+
+// "BF + CB ends in KD" for the last places; "HEA x BG = DHJE" for the
+// whole; a subtraction or division reads as the sum or product it stands for.
+std::string places_text(const GridView& view, const Deduction& deduction, const DigitValues* digits) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+  const bool whole = deduction.shape == CheckShape::kWhole;
+  auto piece = [&](int n) {
+    const NumberView& number = view.number[static_cast<std::size_t>(n)];
+    const std::string text = whole ? number.text : tail_text(number, deduction.places);
+    return digits != nullptr ? with_digits(text, *digits) : text;
+  };
+  const char* op = relation.kind == RelationKind::kSum ? " + " : " x ";
+  return piece(relation.p) + op + piece(relation.q) + (whole ? " = " : " ends in ") + piece(relation.s);
+}
+
+std::string check_form(const GridView& view, const Deduction& deduction, int carry_in, const DigitValues* digits) {
+  return deduction.shape == CheckShape::kColumn ? column_text(view, deduction, carry_in, digits)
+                                                : places_text(view, deduction, digits);
+}
+
+// One surviving combination: the left side with its digits and what it
+// comes to, "6 + 2 + 1 = 9", "25 x 17 = 425".
+std::string combination_text(const GridView& view, const Deduction& deduction, int carry_in, const DigitValues& digits) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+  const bool sum = relation.kind == RelationKind::kSum;
+  long p = 0;
+  long q = 0;
+  std::string text;
+  if (deduction.shape == CheckShape::kColumn) {
+    for (const int n : {relation.p, relation.q}) {
+      const NumberView& term = view.number[static_cast<std::size_t>(n)];
+      if (term.length <= deduction.column) continue;
+      const int digit = digits[code_at(term, deduction.column)];
+      text += (text.empty() ? "" : " + ") + std::to_string(digit);
+      p += digit;
+    }
+    if (text.empty()) text = "0";
+    if (carry_in == 1) text += " + 1";
+    return text + " = " + std::to_string(p + std::max(carry_in, 0));
+  }
+  const int width = deduction.shape == CheckShape::kWhole ? 4 : deduction.places;
+  p = tail_value(view.number[static_cast<std::size_t>(relation.p)], digits, width);
+  q = tail_value(view.number[static_cast<std::size_t>(relation.q)], digits, width);
+  return std::to_string(p) + (sum ? " + " : " x ") + std::to_string(q) + " = " + std::to_string(sum ? p + q : p * q);
+}
+
+std::string carry_fact(int place, int carry) {
+  return (carry == 0 ? std::string("no carry into the ") : std::string("a carry of 1 into the ")) + kPlaceNames[place];
+}
+
+// Why a check rules digits out: the combinations that survive when there
+// are at most three, else the pattern.
+std::string check_reason(const GridView& view, const Deduction& deduction, const Domains& before) {
+  const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
+  const bool sum = eq.relation.kind == RelationKind::kSum;
+  std::string where;
+  if (deduction.shape == CheckShape::kColumn) {
+    const int columns = sum_columns(view, eq.relation);
+    if (columns > 1) where = std::string("in the ") + kPlaceNames[deduction.column] + ", ";
+    if (deduction.column > 0 && deduction.carry_in >= 0) where += carry_fact(deduction.column, deduction.carry_in) + ": ";
+  } else if (deduction.shape == CheckShape::kPlaces) {
+    where = std::string("in the ") + kLastPlaces[deduction.places] + " ";
+  }
+  if (eq.op == OpCode::kSubtract || eq.op == OpCode::kDivide) where = "read as " + places_text(view, [&] {
+    Deduction whole = deduction;
+    whole.shape = CheckShape::kWhole;
+    return whole;
+  }(), nullptr) + ", " + where;
+  // The whole equation is on the step's first words already.
+  const bool whole = deduction.shape == CheckShape::kWhole;
+  std::string text = where + (whole ? "it holds" : check_form(view, deduction, deduction.carry_in, nullptr));
+  if (deduction.combinations == 0) {
+    if (deduction.clash_letter >= 0) {
+      return text + (whole ? " only with " : " needs ") + letter_text(deduction.clash_letter) + " = " +
+             digit_text(deduction.clash_digit) + ", but " + letter_text(deduction.clash_holder) + " = " +
+             digit_text(deduction.clash_digit) + " already";
+    }
+    return text + (whole ? "" : " holds") + " for none of the digits left";
+  }
+  if (!deduction.shown.empty()) {
+    text += " only for ";
+    for (std::size_t i = 0; i < deduction.shown.size(); ++i) {
+      if (i > 0) text += i + 1 == deduction.shown.size() ? " and " : ", ";
+      const int carry_in = deduction.shown_carry_in.empty() ? deduction.carry_in : deduction.shown_carry_in[i];
+      text += combination_text(view, deduction, carry_in, deduction.shown[i]);
+    }
+    return text;
+  }
+  // A check that only settles a carry needs no pattern: the carry says it.
+  if (deduction.after == before) return text;
+  if (deduction.undecided >= 4) {
+    return "a case analysis over " + letter_names(deduction.letters) + ": " + text + " in " +
+           std::to_string(deduction.combinations) + " or more ways, none with the digits ruled out";
+  }
+  // A column shows its pattern itself: the carry it may take, "+ (0 or 1)".
+  if (deduction.shape == CheckShape::kColumn) return text;
+  if (whole) return text + (sum ? " place by place with a carry of 0 or 1" : " only with the digits kept");
+  return text + (sum ? ", with a carry of 0 or 1 out of each place"
+                     : ": a product's last places come from its factors' last places alone");
+}
+
+std::string bounds_reason(const GridView& view, const Deduction& deduction) {
+  const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
+  const bool sum = eq.relation.kind == RelationKind::kSum;
+  const std::string left = view.number[static_cast<std::size_t>(eq.relation.p)].text + (sum ? " + " : " x ") +
+                           view.number[static_cast<std::size_t>(eq.relation.q)].text;
+  const std::string& right = view.number[static_cast<std::size_t>(eq.relation.s)].text;
+  std::string text;
+  if (eq.op == OpCode::kSubtract || eq.op == OpCode::kDivide) text = "read as " + left + " = " + right + ", ";
+  for (std::size_t i = 0; i < deduction.bounds.size(); ++i) {
+    const BoundClause& clause = deduction.bounds[i];
+    if (i > 0) text += "; ";
+    const std::string name = letter_text(clause.letter);
+    text += name + (clause.upper ? " \u2264 " : " \u2265 ") + digit_text(clause.limit) + ": with " + name + " = " +
+            digit_text(clause.tried) + ", ";
+    if (clause.left_high < clause.right_low) {
+      text += left + " is at most " + std::to_string(clause.left_high) + " but " + right + " at least " +
+              std::to_string(clause.right_low);
+    } else {
+      text += left + " is at least " + std::to_string(clause.left_low) + " but " + right + " at most " +
+              std::to_string(clause.right_high);
+    }
+  }
+  return text;
+}
+
+std::string identity_reason(const GridView& view, const Deduction& deduction) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+  const NumberView& s = view.number[static_cast<std::size_t>(relation.s)];
+  const NumberView& p = view.number[static_cast<std::size_t>(relation.p)];
+  const NumberView& factor = p.code == s.code ? view.number[static_cast<std::size_t>(relation.q)] : p;
+  return s.text + " times " + factor.text + " is " + s.text + " again, and x\u00b7y = x means y = 1 or x = 0; " +
+         s.text + " leads with a letter that is not 0";
+}
+
+std::string length_reason(const GridView& view, const Deduction& deduction) {
+  static constexpr const char* kBelow[] = {"", "20", "200", "2000", "20000"};
+  const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
+  const NumberView& p = view.number[static_cast<std::size_t>(eq.relation.p)];
+  const NumberView& q = view.number[static_cast<std::size_t>(eq.relation.q)];
+  const NumberView& s = view.number[static_cast<std::size_t>(eq.relation.s)];
+  std::string text = p.text + " + " + q.text + " is below " + kBelow[std::max(p.length, q.length)] + ", yet " +
+                     s.text + " has " + std::to_string(s.length) + " digits";
+  if (eq.op == OpCode::kSubtract) text += " (the subtraction read as a sum)";
+  return text;
+}
+
+std::string reason_text(const GridView& view, const Deduction& deduction, const Domains& before) {
+  switch (deduction.rule) {
+    case Rule::kLeadingLetters:
+      return letter_names(deduction.named) + (deduction.named.size() == 1 ? " leads a number" : " lead a number");
+    case Rule::kIdentity: return identity_reason(view, deduction);
+    case Rule::kLength: return length_reason(view, deduction);
+    case Rule::kBounds: return bounds_reason(view, deduction);
+    case Rule::kAllDifferent:
+      if (deduction.named.empty()) return "the ten letters take all ten digits, yet no letter can be " + digit_text(deduction.digit);
+      return "the ten letters take all ten digits, and only " + letter_text(deduction.named.front()) +
+             " can still be " + digit_text(deduction.digit);
+    default: return check_reason(view, deduction, before);
+  }
+}
+
+// "; only 1 remains for B" for each letter that taking known digits away settles.
+std::string settle_notes(const Domains& drawn, const Domains& settled) {
+  std::string notes;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (drawn[letter] == settled[letter]) continue;
+    if (settled[letter] == 0) {
+      notes += "; no digit is left for " + letter_text(letter);
+    } else if (is_single(settled[letter])) {
+      notes += "; only " + digit_text(lowest_digit(settled[letter])) + " remains for " + letter_text(letter);
+    }
+  }
+  return notes;
+}
+
+std::string conclusion_text(const Deduction& deduction, const Domains& before) {
+  std::string text = changes_text(before, deduction.after);
+  for (const auto& [place, carry] : deduction.settled) text += (text.empty() ? "" : " and ") + carry_fact(place, carry);
+  return text;
+}
+
+std::string where_text(const GridView& view, const Deduction& deduction) {
+  return deduction.equation >= 0 ? view.equation[static_cast<std::size_t>(deduction.equation)].name
+                                 : rule_name(deduction.rule);
+}
+
+std::string trial_text(const GridView& view, const TrialFacts& trial);
+std::string case_text(const GridView& view, const CaseFacts& facts);
+
+// What one conclusion of a case says that a later one uses, short: "E = 4,
+// F ≠ 2"; "" when that is nothing.
+std::string link_facts(const ChainLink& link, bool fixes_only) {
+  const Deduction& deduction = link.deduction;
+  // Only what a later conclusion of the case uses; a letter the known
+  // digits settle counts as the conclusion's own.
+  Domains before = link.before;
+  Domains after = deduction.after;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if ((link.shown & digit_bit(letter)) == 0 || (fixes_only && !is_single(link.after[letter]))) {
+      after[letter] = before[letter];
+    } else if (after[letter] == before[letter] && is_single(link.after[letter])) {
+      after[letter] = link.after[letter];
+    }
+  }
+  std::string text = changes_text(before, after);
+  if (link.shows_carry) {
+    for (const auto& [place, carry] : deduction.settled) text += (text.empty() ? "" : " and ") + carry_fact(place, carry);
+  }
+  return text;
+}
+
+// How the conclusion that ends a case fails.
+std::string link_text(const GridView& view, const ChainLink& link) {
+  if (link.nested) return trial_text(view, *link.nested);
+  const Deduction& deduction = link.deduction;
+  if (link.contradiction) {
+    if (deduction.clash_letter >= 0) {
+      return where_text(view, deduction) + " needs " + letter_text(deduction.clash_letter) + " = " +
+             digit_text(deduction.clash_digit) + ", but " + letter_text(deduction.clash_holder) + " = " +
+             digit_text(deduction.clash_digit);
+    }
+    if (deduction.rule == Rule::kAllDifferent && deduction.named.empty()) {
+      return "no letter can be " + digit_text(deduction.digit);
+    }
+    if (deduction.combinations == 0) {
+      return where_text(view, deduction) + " fails";
+    }
+    return conclusion_text(deduction, link.before) + settle_notes(deduction.after, link.after) + " (" +
+           where_text(view, deduction) + ")";
+  }
+  return link_facts(link, false) + " (" + where_text(view, deduction) + ")";
+}
+
+std::string trial_text(const GridView& view, const TrialFacts& trial) {
+  const std::string name = letter_text(trial.letter);
+  std::string text = "trying " + name + " (" + digit_list(trial.open) + ")";
+  for (const CaseFacts& facts : trial.cases) {
+    if (facts.refuted) text += "; if " + name + " = " + digit_text(facts.digit) + ": " + case_text(view, facts);
+  }
+  return text;
+}
+
+// Beyond this a case says only the letters it fixes and the carries on the
+// way to its clash: the digits ruled out between are easy to find again.
+constexpr std::size_t kLongestFullCase = 120;
+
+std::string case_text(const GridView& view, const CaseFacts& facts) {
+  if (!facts.chain.empty()) {
+    std::string full = chain_text(view, facts.chain, false);
+    return full.size() <= kLongestFullCase ? full : chain_text(view, facts.chain, true);
+  }
+  return facts.taken ? "another letter is " + digit_text(facts.digit) : "a letter is left without digits";
+}
+
+std::string carry_trial_text(const GridView& view, const StepFacts& step) {
+  const TrialFacts& trial = *step.trial;
+  const std::string where = std::string(kPlaceNames[trial.place]) + " of " +
+                            view.equation[static_cast<std::size_t>(trial.equation)].name;
+  std::string text = "no rule makes progress; try each carry into the " + where + " (0 or 1):";
+  int left = -1;
+  for (const CaseFacts& facts : trial.cases) {
+    if (!facts.refuted) {
+      left = facts.digit;
+      continue;
+    }
+    text += std::string("\nif ") + (facts.digit == 0 ? "no carry" : "a carry of 1") + ": " + case_text(view, facts);
+  }
+  if (left >= 0) text += "\nso " + carry_fact(trial.place, left) + " of " + view.equation[static_cast<std::size_t>(trial.equation)].name;
+  return text;
+}
+
+std::string main_trial_text(const GridView& view, const StepFacts& step) {
+  const TrialFacts& trial = *step.trial;
+  if (trial.letter < 0) return carry_trial_text(view, step);
+  const std::string name = letter_text(trial.letter);
+  std::string text = trial.continues ? "trying the digits left for " + name + ", continued:"
+                                     : "no rule makes progress; try each digit left for " + name + " (" +
+                                           digit_list(trial.open) + "):";
+  // Cases that fail the same way share a line: "if C = 3, 4 or 5: ...".
+  std::vector<std::pair<std::string, std::vector<int>>> lines;
+  for (const CaseFacts& facts : trial.cases) {
+    if (!facts.refuted) continue;
+    std::string said = case_text(view, facts);
+    auto same = std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.first == said; });
+    if (same == lines.end()) {
+      lines.push_back({std::move(said), {facts.digit}});
+    } else {
+      same->second.push_back(facts.digit);
+    }
+  }
+  for (const auto& [said, digits] : lines) {
+    text += "\nif " + name + " = ";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      text += (i == 0 ? "" : i + 1 == digits.size() ? " or " : ", ") + digit_text(digits[i]);
+    }
+    text += ": " + said;
+  }
+  Domains tried = step.before;
+  tried[trial.letter] = step.after[trial.letter];
+  const std::string so = changes_text(step.before, tried);
+  text += "\nso " + (so.empty() ? "no digit is left for " + name : so) + settle_notes(tried, step.after);
+  return text;
+}
+
+}  // namespace
+
+std::string chain_text(const GridView& view, const std::vector<ChainLink>& chain, bool fixes_only) {
+  std::string text;
+  // Conclusions in a row from one equation name it once: "B ≠ 5, F = 8 (Row 1)".
+  std::string facts;
+  std::string where;
+  auto flush = [&] {
+    if (!facts.empty()) text += (text.empty() ? "" : ", ") + facts + " (" + where + ")";
+    facts.clear();
+  };
+  for (const ChainLink& link : chain) {
+    if (link.nested || link.contradiction) {
+      flush();
+      text += (text.empty() ? "" : ", ") + link_text(view, link);
+      continue;
+    }
+    const std::string said = link_facts(link, fixes_only);
+    if (said.empty()) continue;
+    const std::string from = where_text(view, link.deduction);
+    if (from != where) flush();
+    where = from;
+    facts += (facts.empty() ? "" : ", ") + said;
+  }
+  flush();
+  return text;
+}
+
+std::string arithmetic_text(const GridView& view, int equation, const DigitValues& digits) {
+  const EquationView& eq = view.equation[static_cast<std::size_t>(equation)];
+  auto value = [&](int n) { return with_digits(view.number[static_cast<std::size_t>(n)].text, digits); };
+  return eq.name + " reads " + value(eq.left) + " " + op_char(eq.op) + " " + value(eq.right) + " = " +
+         value(eq.result);
+}
+
+std::string step_text(const GridView& view, const StepFacts& step) {
+  switch (step.kind) {
+    case StepKind::kSolution: {
+      std::string text = "every letter is known:";
+      for (int letter = 0; letter < kLetterCount; ++letter) {
+        text += " " + letter_text(letter) + digit_text(lowest_digit(step.after[letter]));
+      }
+      return text;
+    }
+    case StepKind::kSeveral: {
+      const TrialFacts& trial = *step.trial;
+      std::string list;
+      std::vector<int> digits;
+      for (DigitSet open = trial.open; open != 0; open &= open - 1) digits.push_back(lowest_digit(open));
+      for (std::size_t i = 0; i < digits.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == digits.size() ? " and " : ", ") + letter_text(trial.letter) + " = " +
+                digit_text(digits[i]);
+      }
+      return "no rule makes progress; trying the digits left for " + letter_text(trial.letter) + ", " + list +
+             " each lead to a full solution, so the puzzle has several solutions";
+    }
+    case StepKind::kTrial: {
+      std::string text = main_trial_text(view, step);
+      if (step.contradiction) text += ": the puzzle has no solution";
+      return text;
+    }
+    case StepKind::kDeduction: break;
+  }
+  const Deduction& deduction = step.deduction;
+  std::string text = deduction.equation >= 0 ? view.equation[static_cast<std::size_t>(deduction.equation)].label + "; " : "";
+  text += reason_text(view, deduction, step.before);
+  bool every_letter_empty = true;
+  for (const DigitSet set : deduction.after) every_letter_empty &= set == 0;
+  const std::string so = conclusion_text(deduction, step.before);
+  if (!every_letter_empty && deduction.combinations != 0 && !so.empty()) text += ", so " + so;
+  if (deduction.combinations != 0 || deduction.rule == Rule::kAllDifferent) text += settle_notes(deduction.after, step.after);
+  if (step.contradiction) text += ": the puzzle has no solution";
+  return text;
+}
+
+}  // namespace lettercross
