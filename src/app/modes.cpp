@@ -16,6 +16,8 @@ constexpr Mode kModes[] = {
      "explain the solution step by step, or give only the next step", run_explain_mode},
     {"generate", 'g', "--generate [-n N] [--seed S] [--difficulty LEVEL] [--ops OPS] [--output DIR] [--answers]",
      "make new puzzles with exactly one solution", run_generate_mode},
+    {"play", 'p', "--play [--restart] FILE",
+     "solve the puzzle yourself, with a letter table, checks and hints; progress is kept", run_play_mode},
 };
 
 }  // namespace
