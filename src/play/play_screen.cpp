@@ -140,7 +140,11 @@ std::string message_text(const PlayView& view) {
   if (is_solved(view.puzzle, view.state.table)) {
     return "The puzzle is solved in " + played_time_text(view.seconds_played) + ". u takes a digit back, q leaves.";
   }
-  return view.state.message;
+  if (utf8_terminal()) return view.state.message;
+  // The hints' "≠" would show as "???" where only ASCII can be shown.
+  std::string text = view.state.message;
+  for (std::size_t at; (at = text.find("\u2260")) != std::string::npos;) text.replace(at, 3, "!=");
+  return text;
 }
 
 }  // namespace

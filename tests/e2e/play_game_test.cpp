@@ -69,7 +69,7 @@ TEST_F(PlayGame, SetsDigitsVerifiesAndGivesHintsThatApply) {
   terminal_.wait_until(
       [](const std::string& screen) {
         return screen.find("\nRow ") != std::string::npos || screen.find("\nColumn ") != std::string::npos ||
-               screen.find("\nLeading letters") != std::string::npos;
+               screen.find(" lead a number, so B != 0") != std::string::npos;
       },
       "a hint naming an equation or a rule");
   terminal_.type("!");

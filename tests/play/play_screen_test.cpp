@@ -94,7 +94,11 @@ TEST_F(PlayScreenTest, LongMessagesWrapAtSpacesAndEndInDotsWhenTooLong) {
   EXPECT_EQ(compact[14], std::string(30, 'a') + " bbbbbb...");
 }
 
-TEST_F(PlayScreenTest, MarksEquationsThatHoldOrFailInEitherLocale) {
+TEST_F(PlayScreenTest, MarksEquationsAndHintsInEitherLocale) {
+  PlayState hinted = state;
+  hinted.message = "so B \u2260 0, C \u2260 0";
+  EXPECT_EQ(draw(hinted, 25, 80)[20], "so B != 0, C != 0") << "ASCII where only ASCII shows";
+
   // Row 1 right, Row 2 (JCE - JF = CJB) wrong with F = 8, B = 7.
   const PlayState marked = type_keys(puzzle, {}, "h2e0a5b7g6d3j8c1f9");
   const std::vector<std::string> plain = draw(marked, 25, 80);
@@ -107,6 +111,7 @@ TEST_F(PlayScreenTest, MarksEquationsThatHoldOrFailInEitherLocale) {
   if (!utf8.available()) GTEST_SKIP() << "no UTF-8 locale";
   EXPECT_EQ(draw(row_one, 25, 80)[2].substr(27), "Row 1: HEA x BG = DHJE        \u2714");
   EXPECT_EQ(draw(marked, 25, 80)[2].substr(27), "Row 1: HEA x BG = DHJE        \u2718");
+  EXPECT_EQ(draw(hinted, 25, 80)[20], "so B \u2260 0, C \u2260 0");
 }
 
 TEST_F(PlayScreenTest, SaysTheGameIsSolvedWithTheTime) {
