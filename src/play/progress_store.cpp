@@ -48,7 +48,8 @@ std::optional<std::string> read_progress(const std::string& path, bool& missing,
   missing = false;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) {
-    missing = errno == ENOENT;
+    // No folder on the way (or a file in its place) holds no progress either.
+    missing = errno == ENOENT || errno == ENOTDIR;
     error = errno;
     return std::nullopt;
   }

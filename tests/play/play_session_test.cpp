@@ -39,6 +39,11 @@ class PlaySessionTest : public ::testing::Test {
   };
 
   Run play(const std::string& keys, bool restart = false, bool press_break = false) {
+    return play_in(state_folder, keys, restart, press_break);
+  }
+
+  Run play_in(const std::string& progress_folder, const std::string& keys, bool restart = false,
+              bool press_break = false) {
     RecordingTerminal terminal;
     terminal.type(keys);
     if (press_break) terminal.press_break();
@@ -46,7 +51,7 @@ class PlaySessionTest : public ::testing::Test {
     std::vector<float> readings;
     for (int i = 0; i < 200; ++i) readings.push_back(1000.0f + 1.5f * static_cast<float>(i));
     FixedClock clock(readings);
-    ProgressStore store(state_folder, puzzle.lines);
+    ProgressStore store(progress_folder, puzzle.lines);
     const int status = play_game(terminal, clock, puzzle, store, PlaySetup{"p.txt", restart});
     return {status, terminal.before_clear, terminal.screen_text()};
   }
@@ -106,6 +111,17 @@ TEST_F(PlaySessionTest, TheClockStopsOnceThePuzzleIsSolved) {
   const long long solved_at = saved().seconds_played;
   const Run later = play("vvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvvq");
   EXPECT_EQ(saved().seconds_played, solved_at) << later.last_screen;
+}
+
+TEST_F(PlaySessionTest, AFolderThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
+  write_file(folder.file("blocked"), "");
+  const std::string blocked = folder.file("blocked/lettercross");
+  const std::string first = play_in(blocked, "").last_screen;
+  EXPECT_NE(first.find("\nprogress is not kept: "), std::string::npos) << "said at the start: " << first;
+  const Run run = play_in(blocked, "a5b1");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.last_screen.find(" HE5 x   1G = DHJE"), std::string::npos) << run.last_screen;
+  EXPECT_EQ(run.last_screen.find("progress is not kept"), std::string::npos) << "not again at each change";
 }
 
 }  // namespace
