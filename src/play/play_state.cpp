@@ -1,6 +1,5 @@
 #include "play/play_state.hpp"
 
-#include <algorithm>
 #include <cctype>
 
 #include "console/key_decoder.hpp"

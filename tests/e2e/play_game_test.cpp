@@ -126,6 +126,19 @@ TEST_F(PlayGame, CtrlCRestoresTheTerminalAndKeepsTheProgress) {
   leave("q");
 }
 
+TEST_F(PlayGame, ATerminationSignalEndsTheGameInOrder) {
+  start();
+  terminal_.type("a5");
+  terminal_.wait_for(" HE5 x");
+  ASSERT_EQ(::kill(terminal_.program_pid(), SIGTERM), 0);
+  EXPECT_EQ(terminal_.wait_for_shell(), 128 + SIGTERM);
+  EXPECT_TRUE(terminal_.terminal_settings_restored());
+  EXPECT_TRUE(terminal_.cursor_visible());
+  start();
+  terminal_.wait_for(" HE5 x");
+  leave("q");
+}
+
 TEST_F(PlayGame, SuspendedWithCtrlZItDrawsTheGameAgainAfterFg) {
   start();
   terminal_.type("a5");
