@@ -36,6 +36,7 @@ enum : int {
   kDifficultyOption,
   kOpsOption,
   kAnswersOption,
+  kRestartOption,
 };
 
 // Every option, with the modes it belongs to (comma-separated; "" when it
@@ -54,6 +55,7 @@ const OptionEntry kOptions[] = {
     {{"check", no_argument, nullptr, 'c'}, "", "", "check each FILE (- for standard input): one solution, several or none"},
     {{"explain", no_argument, nullptr, 'e'}, "", "", "explain the solution of FILE step by step"},
     {{"generate", no_argument, nullptr, 'g'}, "", "", "make new puzzles with exactly one solution"},
+    {{"play", no_argument, nullptr, 'p'}, "", "", "solve FILE yourself in the terminal"},
     {{"json", no_argument, nullptr, kJsonOption}, "check,explain", "", "JSON output for other programs"},
     {{"max", required_argument, nullptr, kMaxOption}, "check", "N",
      "list at most N solutions of a puzzle (default 10; the count is always exact)"},
@@ -72,6 +74,8 @@ const OptionEntry kOptions[] = {
     {{"output", required_argument, nullptr, 'o'}, "generate", "DIR",
      "one file per puzzle in DIR (puzzle-001.txt ...), never overwriting"},
     {{"answers", no_argument, nullptr, kAnswersOption}, "generate", "", "the solution after each puzzle"},
+    {{"restart", no_argument, nullptr, kRestartOption}, "play", "",
+     "start afresh instead of where the last game left"},
     {{"help", no_argument, nullptr, 'h'}, "", "", "show this help and exit"},
     {{"version", no_argument, nullptr, 'V'}, "", "", "show the version and exit"},
 };
@@ -232,6 +236,9 @@ std::string take_option(int value, const char* argument, Options& options) {
     case kAnswersOption:
       options.answers = true;
       return "";
+    case kRestartOption:
+      options.restart = true;
+      return "";
     default:
       return "";
   }
@@ -243,6 +250,7 @@ std::string check_operands(const Options& options) {
   if (options.mode == "check" && count == 0) return "--check needs at least one puzzle file";
   if (options.mode == "explain" && count != 1) return "--explain takes exactly one puzzle file";
   if (options.mode == "generate" && count != 0) return "--generate takes no puzzle file";
+  if (options.mode == "play" && count != 1) return "--play takes exactly one puzzle file";
   return "";
 }
 
@@ -332,12 +340,13 @@ std::string help_text() {
   text +=
       "\nExit status:\n"
       "  0   done; --check, --explain: every puzzle has exactly one solution\n"
-      "  1   the dialogue ended with a file error; --check, --explain: a puzzle has none\n"
-      "      or several, or what --known and --ruled-out hold cannot all hold;\n"
-      "      --generate: no puzzle of that difficulty came; --generate, --help,\n"
-      "      --version: a write error\n"
+      "  1   the dialogue ended with a file error; --check, --explain, --play: a puzzle\n"
+      "      has none or several, or what --known and --ruled-out hold cannot all hold;\n"
+      "      --play: or only the search solves it; --generate: no puzzle of that\n"
+      "      difficulty came; --generate, --help, --version: a write error\n"
       "  2   the command line was wrong; nothing was done\n"
-      "  3   --check, --explain: a puzzle could not be read or checked, or a write error\n"
+      "  3   --check, --explain, --play: a puzzle could not be read or checked, or a\n"
+      "      write error\n"
       "  70  an internal error (the message is on standard error)\n"
       "\nThe manual: man lettercross\n";
   return text;

@@ -20,6 +20,9 @@ constexpr Mode kModes[] = {
      kExitUnchecked},
     {"generate", 'g', "--generate [-n N] [--seed S] [--difficulty LEVEL] [--ops OPS] [--output DIR] [--answers]",
      "make new puzzles with exactly one solution", run_generate_mode, kExitFailure},
+    {"play", 'p', "--play [--restart] FILE",
+     "solve the puzzle yourself, with a letter table, checks and hints; progress is kept", run_play_mode,
+     kExitUnchecked},
 };
 
 }  // namespace

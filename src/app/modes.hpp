@@ -27,6 +27,7 @@ int run_dialogue_mode(const Options& options);
 int run_check_mode(const Options& options);
 int run_explain_mode(const Options& options);
 int run_generate_mode(const Options& options);
+int run_play_mode(const Options& options);
 
 // Every mode, the dialogue first.
 const Mode* modes_begin();

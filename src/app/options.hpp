@@ -36,6 +36,8 @@ struct Options {
   std::optional<std::string> ops;
   std::optional<std::string> output_dir;
   bool answers = false;
+  // --restart (--play): start afresh instead of where the last game left.
+  bool restart = false;
 };
 
 }  // namespace lettercross

@@ -1,0 +1,112 @@
+#include "play/play_session.hpp"
+
+#include "console/break_request.hpp"
+#include "console/keyboard.hpp"
+#include "console/program_end.hpp"
+#include "play/full_screen.hpp"
+#include "play/play_screen.hpp"
+
+namespace lettercross {
+namespace {
+
+class Game {
+ public:
+  Game(Terminal& terminal, Clock& clock, const PlayPuzzle& puzzle, ProgressStore& store, const PlaySetup& setup)
+      : keyboard_(terminal), screen_(terminal), clock_(clock), puzzle_(puzzle), store_(store), setup_(setup) {}
+
+  int run() {
+    resume();
+    try {
+      bool key_taken = true;
+      for (;;) {
+        count_time();
+        // Only what the player can see changing is drawn: after a key, a
+        // new second on the clock, a new window size.
+        const long long seconds = static_cast<long long>(seconds_played_);
+        if (screen_.follow_resize() || key_taken || seconds != drawn_seconds_) draw();
+        const std::string key = keyboard_.poll_key();
+        if (break_requested()) {
+          clear_break_request();
+          break;
+        }
+        key_taken = !key.empty();
+        if (!key_taken) continue;
+        // Every change, undo and redo included, changes the table.
+        const PlayTable before = state_.table;
+        state_ = press_key(puzzle_, std::move(state_), key);
+        if (state_.quit) break;
+        if (state_.table != before) save();
+      }
+    } catch (const ProgramEnd& end) {
+      leave();
+      return end.status;
+    }
+    leave();
+    return 0;
+  }
+
+ private:
+  void resume() {
+    std::string message;
+    if (!setup_.restart) {
+      if (std::optional<Progress> progress = store_.load(message)) {
+        state_.table = progress->table;
+        state_.undo = std::move(progress->undo);
+        state_.redo = std::move(progress->redo);
+        seconds_played_ = static_cast<double>(progress->seconds_played);
+      }
+    }
+    state_.message = message;
+    last_reading_ = clock_.seconds_since_midnight();
+    // Saved at once: a restart is kept, and a folder that cannot be written
+    // is said before the first move.
+    save();
+  }
+
+  // The clock stops while the puzzle stands solved.
+  void count_time() {
+    const float now = clock_.seconds_since_midnight();
+    if (!is_solved(puzzle_, state_.table)) seconds_played_ += elapsed_seconds(now, last_reading_);
+    last_reading_ = now;
+  }
+
+  void draw() {
+    drawn_seconds_ = static_cast<long long>(seconds_played_);
+    const PlayView view{puzzle_, state_, setup_.title, drawn_seconds_};
+    screen_.show(draw_play_screen(view, screen_.rows(), screen_.columns()));
+  }
+
+  void save() {
+    const Progress progress{state_.table, state_.undo, state_.redo, static_cast<long long>(seconds_played_)};
+    std::string failure;
+    store_.save(progress, failure);
+    if (failure.empty()) return;
+    state_.message = state_.message.empty() ? failure : state_.message + "; " + failure;
+  }
+
+  void leave() {
+    count_time();
+    save();
+    screen_.leave();
+  }
+
+  Keyboard keyboard_;
+  FullScreen screen_;
+  Clock& clock_;
+  const PlayPuzzle& puzzle_;
+  ProgressStore& store_;
+  const PlaySetup& setup_;
+  PlayState state_;
+  double seconds_played_ = 0;
+  float last_reading_ = 0;
+  long long drawn_seconds_ = -1;
+};
+
+}  // namespace
+
+int play_game(Terminal& terminal, Clock& clock, const PlayPuzzle& puzzle, ProgressStore& store,
+              const PlaySetup& setup) {
+  return Game(terminal, clock, puzzle, store, setup).run();
+}
+
+}  // namespace lettercross
