@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "app/exit_status.hpp"
+#include "app/job_count.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
 #include "explain/puzzle_rating.hpp"
+#include "generate/ordered_jobs.hpp"
 #include "puzzle/puzzle_loading.hpp"
 #include "results/answer_line.hpp"
 #include "solver/solution_survey.hpp"
@@ -130,16 +132,21 @@ void write_json(std::ostream& out, const std::string& file_name, const FileCheck
 int check_puzzles(const Options& options, std::ostream& out) {
   bool any_error = false;
   bool any_not_unique = false;
-  for (const std::string& file_name : options.files) {
-    const FileCheck check = check_file(file_name, static_cast<std::size_t>(options.max_solutions));
+  // The files are checked on several threads and reported in their order.
+  const auto check_one = [&](std::size_t i) {
+    return check_file(options.files[i], static_cast<std::size_t>(options.max_solutions));
+  };
+  const auto report = [&](std::size_t i, FileCheck&& check) {
     any_error |= check.verdict == Verdict::kError;
     any_not_unique |= check.verdict == Verdict::kNone || check.verdict == Verdict::kMultiple;
     if (options.json) {
-      write_json(out, file_name, check);
+      write_json(out, options.files[i], check);
     } else {
-      write_text(out, file_name, check);
+      write_text(out, options.files[i], check);
     }
-  }
+    return true;
+  };
+  run_ordered_jobs<FileCheck>(options.files.size(), job_count(options), check_one, report);
   out.flush();
   if (any_error) return kExitUnchecked;
   return any_not_unique ? kExitFailure : kExitSuccess;

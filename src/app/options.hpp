@@ -34,6 +34,9 @@ struct Options {
   std::optional<std::string> ops;
   std::optional<std::string> output_dir;
   bool answers = false;
+  // -j N, --jobs N (--check, --generate): how many threads work at once; 0
+  // for one per online processor.
+  long jobs = 0;
 };
 
 }  // namespace lettercross
