@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "explain/deduction.hpp"
+#include "generate/difficulty_filter.hpp"
 #include "generate/number_grid.hpp"
+#include "generate/parallel_generation.hpp"
 #include "generate/puzzle_generator.hpp"
 
 namespace lettercross {
@@ -29,6 +32,44 @@ BENCHMARK(BM_GeneratePuzzleSumsAndDifferences)->Unit(benchmark::kMicrosecond);
 
 void BM_GeneratePuzzleAllFour(benchmark::State& state) { make_puzzles(state, std::string("x+-:")); }
 BENCHMARK(BM_GeneratePuzzleAllFour)->Unit(benchmark::kMicrosecond);
+
+// Differences and quotients: the rarest grids to close.
+void BM_GeneratePuzzleDifferencesAndQuotients(benchmark::State& state) { make_puzzles(state, std::string("-:")); }
+BENCHMARK(BM_GeneratePuzzleDifferencesAndQuotients)->Unit(benchmark::kMicrosecond);
+
+void BM_GeneratePuzzleWithoutSums(benchmark::State& state) { make_puzzles(state, std::string("x-:")); }
+BENCHMARK(BM_GeneratePuzzleWithoutSums)->Unit(benchmark::kMicrosecond);
+
+// --difficulty LEVEL: puzzles until one is rated at the level (argument: 0
+// easy .. 3 expert). A level the generator gives up on counts no puzzle.
+void BM_GeneratePuzzleOfLevel(benchmark::State& state) {
+  const auto level = static_cast<Difficulty>(state.range(0));
+  PuzzleGenerator generator(1, operator_rule(std::nullopt), difficulty_filter(level));
+  long made = 0;
+  for (auto _ : state) made += generator.next() ? 1 : 0;
+  state.SetLabel(difficulty_name(level));
+  state.counters["puzzles"] = benchmark::Counter(static_cast<double>(made), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GeneratePuzzleOfLevel)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A run of 2,000 puzzles in order on one thread and on two, wall time: with
+// both cores free, two threads should take little more than half as long.
+void BM_GenerateRunOnThreads(benchmark::State& state) {
+  PuzzleRunSpec spec;
+  spec.seed = 1;
+  spec.rule = operator_rule(std::nullopt);
+  spec.count = 2000;
+  spec.jobs = static_cast<unsigned>(state.range(0));
+  for (auto _ : state) {
+    generate_run(spec, [](long, const GeneratedPuzzle& puzzle) {
+      benchmark::DoNotOptimize(puzzle.grid);
+      return true;
+    });
+  }
+  state.counters["puzzles"] = benchmark::Counter(static_cast<double>(state.iterations() * spec.count),
+                                                 benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GenerateRunOnThreads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Only the drawing: operators and numbers until a grid keeps every rule.
 void BM_DrawNumberGrid(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include "solver/grid_text.hpp"
 #include "solver/search.hpp"
+#include "solver/solution_survey.hpp"
 
 namespace lettercross {
 namespace {
@@ -28,6 +29,14 @@ void BM_ExamplePuzzle(benchmark::State& state) {
   run_search(state, testing::example_grid());
 }
 BENCHMARK(BM_ExamplePuzzle)->Unit(benchmark::kMicrosecond);
+
+// The survey --check, --generate and the rating run: every solution, the
+// first ten kept, no progress events.
+void BM_ExampleSurvey(benchmark::State& state) {
+  const PuzzleGrid grid = testing::example_grid();
+  for (auto _ : state) benchmark::DoNotOptimize(survey_solutions(grid, 10));
+}
+BENCHMARK(BM_ExampleSurvey)->Unit(benchmark::kMicrosecond);
 
 // Two solutions, with division and multiplication.
 void BM_TwoSolutionPuzzle(benchmark::State& state) {

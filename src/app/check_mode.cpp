@@ -6,11 +6,13 @@
 
 #include "app/difficulty_json.hpp"
 #include "app/exit_status.hpp"
+#include "app/job_count.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
 #include "console/utf8.hpp"
 #include "explain/puzzle_rating.hpp"
+#include "generate/ordered_jobs.hpp"
 #include "puzzle/puzzle_loading.hpp"
 #include "results/answer_line.hpp"
 #include "solver/solution_survey.hpp"
@@ -167,34 +169,48 @@ int check_puzzles(const Options& options, std::ostream& out) {
   const auto max_listed = static_cast<std::size_t>(options.max_solutions);
   bool any_error = false;
   bool any_not_unique = false;
-  const auto report = [&](const std::string& name, const FileCheck& check) {
-    any_error |= check.verdict == Verdict::kError;
-    any_not_unique |= check.verdict == Verdict::kNone || check.verdict == Verdict::kMultiple;
-    if (options.json) {
-      write_json(out, name, check);
-    } else {
-      write_text(out, name, check);
-    }
+  // A set of puzzles, as --generate writes them, is checked one by one;
+  // each is named by its place: "-:1", "set.txt:2".
+  struct NamedCheck {
+    std::string name;
+    FileCheck check;
   };
-  for (const std::string& file_name : options.files) {
+  // The files are checked on several threads and reported in their order.
+  const auto check_one = [&](std::size_t i) {
+    const std::string& file_name = options.files[i];
+    std::vector<NamedCheck> checks;
     auto start = std::chrono::steady_clock::now();
     const PuzzleSource source = read_puzzle_source(file_name);
     if (!source.error.empty()) {
       PuzzleLoad unread;
       unread.error = source.error;
-      report(file_name, check_puzzle(unread, max_listed, start));
-      continue;
+      checks.push_back({file_name, check_puzzle(unread, max_listed, start)});
+      return checks;
     }
-    // A set of puzzles, as --generate writes them, is checked one by one;
-    // each is named by its place: "-:1", "set.txt:2".
     const std::vector<std::string> several =
         source.complete ? several_puzzles(source.text) : std::vector<std::string>();
-    for (std::size_t i = 0; i < several.size(); ++i) {
-      if (i > 0) start = std::chrono::steady_clock::now();
-      report(file_name + ":" + std::to_string(i + 1), check_puzzle(load_puzzle_text(several[i]), max_listed, start));
+    for (std::size_t k = 0; k < several.size(); ++k) {
+      if (k > 0) start = std::chrono::steady_clock::now();
+      checks.push_back({file_name + ":" + std::to_string(k + 1),
+                        check_puzzle(load_puzzle_text(several[k]), max_listed, start)});
     }
-    if (several.empty()) report(file_name, check_puzzle(load_puzzle_text(source.text), max_listed, start));
-  }
+    if (several.empty()) checks.push_back({file_name, check_puzzle(load_puzzle_text(source.text), max_listed, start)});
+    return checks;
+  };
+  const auto report = [&](std::size_t, std::vector<NamedCheck>&& checks) {
+    for (const NamedCheck& named : checks) {
+      any_error |= named.check.verdict == Verdict::kError;
+      any_not_unique |= named.check.verdict == Verdict::kNone || named.check.verdict == Verdict::kMultiple;
+      if (options.json) {
+        write_json(out, named.name, named.check);
+      } else {
+        write_text(out, named.name, named.check);
+      }
+    }
+    // Output that cannot be written any more is not worth checking for.
+    return static_cast<bool>(out);
+  };
+  run_ordered_jobs<std::vector<NamedCheck>>(options.files.size(), job_count(options), check_one, report);
   out.flush();
   if (any_error) return kExitUnchecked;
   return any_not_unique ? kExitFailure : kExitSuccess;

@@ -76,6 +76,8 @@ const OptionEntry kOptions[] = {
     {{"answers", no_argument, nullptr, kAnswersOption}, "generate", "", "the solution after each puzzle"},
     {{"restart", no_argument, nullptr, kRestartOption}, "play", "",
      "start afresh instead of where the last game left"},
+    {{"jobs", required_argument, nullptr, 'j'}, "check,generate", "N",
+     "work on N puzzles at once (default: one per processor); the output is the same"},
     {{"help", no_argument, nullptr, 'h'}, "", "", "show this help and exit"},
     {{"version", no_argument, nullptr, 'V'}, "", "", "show the version and exit"},
 };
@@ -136,6 +138,7 @@ CommandLine usage_error(std::string message) {
 }
 
 constexpr long kMostPuzzles = 100000;
+constexpr long kMostJobs = 256;
 
 // "A=5,B=1": letters of the puzzle (either case), each once, with a digit.
 std::string parse_known_digits(const std::string& text, Options& options) {
@@ -238,6 +241,11 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     case kRestartOption:
       options.restart = true;
+      return "";
+    case 'j':
+      if (!parse_whole_number(argument, 1, kMostJobs, options.jobs)) {
+        return std::string("--jobs takes a whole number from 1 to 256, not '") + argument + "'";
+      }
       return "";
     default:
       return "";

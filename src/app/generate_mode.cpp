@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "app/exit_status.hpp"
+#include "app/job_count.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
 #include "console/break_request.hpp"
 #include "generate/difficulty_filter.hpp"
+#include "generate/parallel_generation.hpp"
 #include "generate/progress_line.hpp"
-#include "generate/puzzle_generator.hpp"
 #include "results/answer_line.hpp"
 
 namespace lettercross {
@@ -177,24 +178,22 @@ std::string prepare_folder(const std::vector<std::string>& names, FolderOutput& 
 }
 
 int write_to_folder(const Options& options, const std::vector<std::string>& names, FolderOutput& output,
-                    PuzzleGenerator& generator, GenerateStreams& streams) {
+                    const PuzzleRunSpec& run, GenerateStreams& streams) {
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   std::vector<GeneratedPuzzle> puzzles;
-  for (long i = 1; i <= options.count; ++i) {
-    if (stop_requested()) {
-      progress.clear();
-      return kExitFailure;
-    }
-    std::optional<GeneratedPuzzle> puzzle = generator.next();
-    if (!puzzle) {
-      progress.clear();
-      return give_up(streams.err, options, "nothing was written");
-    }
-    puzzles.push_back(std::move(*puzzle));
-    progress.update(i, clock.seconds());
+  const RunEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
+    if (stop_requested()) return false;
+    puzzles.push_back(puzzle);
+    progress.update(index + 1, clock.seconds());
+    return true;
+  });
+  if (end == RunEnd::kStopped) {
+    progress.clear();
+    return kExitFailure;
   }
   progress.clear();
+  if (end == RunEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
   std::string answers;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     if (stop_requested()) return kExitFailure;
@@ -216,18 +215,13 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   return kExitSuccess;
 }
 
-int write_to_stream(const Options& options, PuzzleGenerator& generator, GenerateStreams& streams) {
+int write_to_stream(const Options& options, const PuzzleRunSpec& run, GenerateStreams& streams) {
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
-  for (long i = 1; i <= options.count && !stop_requested(); ++i) {
-    const std::optional<GeneratedPuzzle> made = generator.next();
-    if (!made) {
-      progress.clear();
-      streams.out.flush();
-      return give_up(streams.err, options, "stopped after " + std::to_string(i - 1) + " puzzles");
-    }
-    const GeneratedPuzzle& puzzle = *made;
-    std::string text = i > 1 ? "\r\n" : "";
+  long written = 0;
+  const RunEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
+    if (stop_requested()) return false;
+    std::string text = index > 0 ? "\r\n" : "";
     text += puzzle_text(puzzle);
     if (options.answers) text += answers_text(puzzle);
     if (streams.out_shares_terminal) progress.clear();
@@ -235,11 +229,16 @@ int write_to_stream(const Options& options, PuzzleGenerator& generator, Generate
     if (streams.out_shares_terminal) streams.out.flush();
     // Output that cannot be written any more is not worth making: the
     // caller reports the write error.
-    if (!streams.out) break;
-    progress.update(i, clock.seconds());
-  }
+    if (!streams.out) return false;
+    written = index + 1;
+    progress.update(written, clock.seconds());
+    return true;
+  });
   progress.clear();
   streams.out.flush();
+  if (end == RunEnd::kGaveUp) {
+    return give_up(streams.err, options, "stopped after " + std::to_string(written) + " puzzles");
+  }
   return kExitSuccess;
 }
 
@@ -277,11 +276,13 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
                 << std::flush;
   }
   // The command line lets only the four level names through.
-  PuzzleFilter keep;
-  if (options.difficulty) keep = difficulty_filter(*difficulty_named(*options.difficulty));
-  PuzzleGenerator generator(seed, rule, keep);
-  return folder ? write_to_folder(options, names, *folder, generator, streams)
-                : write_to_stream(options, generator, streams);
+  PuzzleRunSpec run;
+  run.seed = seed;
+  run.rule = rule;
+  if (options.difficulty) run.keep = difficulty_filter(*difficulty_named(*options.difficulty));
+  run.count = options.count;
+  run.jobs = job_count(options);
+  return folder ? write_to_folder(options, names, *folder, run, streams) : write_to_stream(options, run, streams);
 }
 
 int run_generate_mode(const Options& options) {

@@ -38,6 +38,9 @@ struct Options {
   bool answers = false;
   // --restart (--play): start afresh instead of where the last game left.
   bool restart = false;
+  // -j N, --jobs N (--check, --generate): how many threads work at once; 0
+  // for one per online processor.
+  long jobs = 0;
 };
 
 }  // namespace lettercross

@@ -1,6 +1,8 @@
 #include "generate/number_grid.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "generate/closing_number.hpp"
@@ -8,17 +10,22 @@
 namespace lettercross {
 namespace {
 
-// The divisors from 2 to n / 2 of every n up to the largest number: the
-// divisors a quotient may have, since it may be neither 1 nor n itself.
-const std::vector<int>& divisors_of(int n) {
-  static const std::vector<std::vector<int>> table = [] {
-    std::vector<std::vector<int>> divisors(kLargestNumber + 1);
-    for (int d = 2; d <= kLargestNumber / 2; ++d) {
-      for (int multiple = 2 * d; multiple <= kLargestNumber; multiple += d) divisors[multiple].push_back(d);
-    }
-    return divisors;
-  }();
-  return table[n];
+// One divisor from 2 to n / 2 of n, each equally likely - the divisors a
+// quotient may have, since it may be neither 1 nor n itself - or -1 when n has
+// none. Found by trial division up to the square root: at most 99 steps, and
+// nothing to build or keep between draws.
+int draw_divisor(int n, RandomSource& random) {
+  int divisors[128];  // no number up to 9999 has more than 64 divisors
+  int count = 0;
+  for (int d = 2; d * d <= n; ++d) {
+    if (n % d != 0) continue;
+    divisors[count++] = d;
+    if (d * d != n) divisors[count++] = n / d;
+  }
+  if (count == 0) return -1;
+  // Ascending, so that a seed draws the same divisor on every machine.
+  std::sort(divisors, divisors + count);
+  return divisors[random.below(static_cast<std::uint64_t>(count))];
 }
 
 constexpr int kPowersOfTen[] = {1, 10, 100, 1000, 10000};
@@ -51,9 +58,7 @@ int draw_right_operand(OpCode op, int left, int fewest_digits, RandomSource& ran
       high = kLargestNumber / left;
       break;
     case OpCode::kDivide: {
-      const std::vector<int>& divisors = divisors_of(left);
-      if (divisors.empty()) return -1;
-      const int divisor = divisors[random.below(divisors.size())];
+      const int divisor = draw_divisor(left, random);
       return divisor >= low ? divisor : -1;
     }
     case OpCode::kNone:
@@ -72,7 +77,38 @@ int draw_any_closing(const GridOperators& ops, GridNumbers& n, RandomSource& ran
   return -1;
 }
 
+constexpr int kEquation[6][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}};
+
+// left op right = result as "p + q = s" or "p x q = s" with p <= q: a
+// difference or quotient read as the sum or product it undoes, so the same
+// fact stated twice compares equal.
+std::array<int, 4> normal_relation(OpCode op, int left, int right, int result) {
+  const bool product = op == OpCode::kMultiply || op == OpCode::kDivide;
+  int p = left;
+  int q = right;
+  int s = result;
+  if (op == OpCode::kSubtract || op == OpCode::kDivide) {
+    p = right;
+    q = result;
+    s = left;
+  }
+  if (p > q) std::swap(p, q);
+  return {product ? 1 : 0, p, q, s};
+}
+
 }  // namespace
+
+bool relations_all_differ(const GridOperators& ops, const GridNumbers& n) {
+  std::array<std::array<int, 4>, 6> relations;
+  for (int e = 0; e < 6; ++e) {
+    const int* eq = kEquation[e];
+    relations[e] = normal_relation(ops[e], n[eq[0]], n[eq[1]], n[eq[2]]);
+    for (int before = 0; before < e; ++before) {
+      if (relations[before] == relations[e]) return false;
+    }
+  }
+  return true;
+}
 
 int combine_numbers(OpCode op, int left, int right) {
   int value = -1;
@@ -102,7 +138,6 @@ int digit_count(int number) {
 }
 
 bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& n) {
-  static constexpr int kEquation[6][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}};
   for (int e = 0; e < 6; ++e) {
     const int* eq = kEquation[e];
     if (n[eq[0]] < 1 || n[eq[1]] < 1) return false;
@@ -115,7 +150,7 @@ bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& n) {
   for (int number : n) {
     for (; number > 0; number /= 10) digits_seen |= 1u << (number % 10);
   }
-  return digits_seen == 0x3ffu;
+  return digits_seen == 0x3ffu && relations_all_differ(ops, n);
 }
 
 std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random) {

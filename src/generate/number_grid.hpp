@@ -21,17 +21,24 @@ constexpr int kLargestNumber = 9999;
 // by itself (a quotient of 1 is the same multiplication by 1 read backwards).
 int combine_numbers(OpCode op, int left, int right);
 
+// Whether the six equations state six different facts: a column that only
+// restates a row (CDBA - HK = CBAJ after CBAJ + HK = CDBA) gives a solver
+// nothing new. A difference is compared as the sum it undoes and a quotient
+// as the product.
+bool relations_all_differ(const GridOperators &ops, const GridNumbers &numbers);
+
 // How many digits the number has.
 int digit_count(int number);
 
 // Every rule a generated grid keeps before its uniqueness is checked: the six
 // equations under combine_numbers; rows a reader lays out (the first two
 // numbers together have at least 5 digits in row 1, at least 4 in rows 2
-// and 3); all ten digits somewhere in the nine numbers.
-bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& numbers);
+// and 3); all ten digits somewhere in the nine numbers; six different
+// relations.
+bool numbers_follow_rules(const GridOperators &ops, const GridNumbers &numbers);
 
 // Draws N1, N2 and N4, then takes N5 among those that make the two ways to
 // N9 agree. Nothing when this draw leads to no grid that follows the rules.
-std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random);
+std::optional<GridNumbers> draw_numbers(const GridOperators &ops, RandomSource &random);
 
 }  // namespace lettercross

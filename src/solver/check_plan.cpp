@@ -8,8 +8,7 @@ constexpr int kWidth = static_cast<int>(kNumberWidth);
 
 // The low `columns` digits of a relation are known once these letters are.
 // Four columns are the whole numbers.
-LetterMask column_letters(const PuzzleGrid& grid, const Relation& rel,
-                          int columns) {
+LetterMask column_letters(const PuzzleGrid& grid, const Relation& rel, int columns) {
   LetterMask mask = 0;
   for (int cell : {rel.p, rel.q, rel.s}) {
     const auto& code = grid.number[cell].code;
@@ -36,18 +35,19 @@ ColumnNeeds column_needs(const PuzzleGrid& grid, const std::array<Relation, 6>& 
   return needs;
 }
 
-// A, B and C first: the outer loops fix them before anything below them is
-// searched. Then greedy: the letter that completes the most columns; among
-// equals, the one standing most in columns still open, the lower columns
-// counting more since they become testable first.
-std::array<int, kLetterCount> order_letters(const ColumnNeeds& needs) {
+// The first `fixed` letters in letter order (A, B and C when the outer loops
+// fix them before anything below them is searched). Then greedy: the letter
+// that completes the most columns; among equals, the one standing most in
+// columns still open, the lower columns counting more since they become
+// testable first.
+std::array<int, kLetterCount> order_letters(const ColumnNeeds& needs, int fixed) {
   std::array<int, kLetterCount> order{};
   LetterMask known = 0;
-  for (int t = 0; t < kOuterLoopLetters; ++t) {
+  for (int t = 0; t < fixed; ++t) {
     order[t] = t;
     known |= 1u << t;
   }
-  for (int t = kOuterLoopLetters; t < kLetterCount; ++t) {
+  for (int t = fixed; t < kLetterCount; ++t) {
     int best = -1;
     int best_completed = -1;
     int best_weight = -1;
@@ -77,9 +77,9 @@ std::array<int, kLetterCount> order_letters(const ColumnNeeds& needs) {
 
 // Each relation's checks go to the first step where their letters are all
 // known; at one step the check with more columns implies the others.
-std::array<std::vector<ColumnCheck>, kLetterCount + 1> place_checks(
-    const ColumnNeeds& needs, const std::array<int, kLetterCount>& order,
-    const std::array<Relation, 6>& relations) {
+std::array<std::vector<ColumnCheck>, kLetterCount + 1> place_checks(const ColumnNeeds& needs,
+                                                                    const std::array<int, kLetterCount>& order,
+                                                                    const std::array<Relation, 6>& relations) {
   std::array<std::vector<ColumnCheck>, kLetterCount + 1> checks;
   for (int r = 0; r < 6; ++r) {
     LetterMask known_before = 0;
@@ -100,10 +100,10 @@ std::array<std::vector<ColumnCheck>, kLetterCount + 1> place_checks(
 
 }  // namespace
 
-CheckPlan plan_checks(const PuzzleGrid& grid, const std::array<Relation, 6>& relations) {
+CheckPlan plan_checks(const PuzzleGrid& grid, const std::array<Relation, 6>& relations, int fixed_letters) {
   const ColumnNeeds needs = column_needs(grid, relations);
   CheckPlan plan;
-  plan.order = order_letters(needs);
+  plan.order = order_letters(needs, fixed_letters);
   plan.checks = place_checks(needs, plan.order, relations);
   return plan;
 }

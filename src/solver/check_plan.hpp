@@ -22,7 +22,8 @@ struct ColumnCheck {
 constexpr int kOuterLoopLetters = 3;
 
 struct CheckPlan {
-  // The letters in the order they get their digits: A, B, C, then the rest.
+  // The letters in the order they get their digits: the fixed ones in letter
+  // order, then the rest.
   std::array<int, kLetterCount> order{};
   // checks[0]: the checks that involve no letter at all; checks[t + 1]: those
   // whose last letter is order[t]. For each relation only the strongest check
@@ -30,10 +31,11 @@ struct CheckPlan {
   std::array<std::vector<ColumnCheck>, kLetterCount + 1> checks;
 };
 
-// Orders the letters after A, B and C so that the columns of low digits fill
-// early, because every column tested cuts the remaining branches to about a
-// tenth.
-CheckPlan plan_checks(const PuzzleGrid& grid,
-                      const std::array<Relation, 6>& relations);
+// Orders the letters after the first `fixed_letters` (A, B and C for a search
+// that keeps the loops' progress events; none for one that only wants the
+// solutions) so that the columns of low digits fill early, because every
+// column tested cuts the remaining branches to about a tenth.
+CheckPlan plan_checks(const PuzzleGrid& grid, const std::array<Relation, 6>& relations,
+                      int fixed_letters = kOuterLoopLetters);
 
 }  // namespace lettercross

@@ -23,9 +23,11 @@ struct SolutionSurvey {
   std::vector<int> open_letters() const;
 };
 
-// Runs the search over the whole grid. With stop_after > 0 it stops once it
-// has found that many solutions (enough to tell one from several).
-SolutionSurvey survey_solutions(const PuzzleGrid& grid, std::size_t max_listed,
-                                long long stop_after = 0);
+// Finds every solution of the grid; the listed ones are the first in the
+// dialogue's order. With stop_after > 0 it stops once it has found that many
+// solutions (enough to tell one from several); the count is then that
+// number, while the listed solutions and the digits taken cover only those
+// found, which need not be the first in the dialogue's order.
+SolutionSurvey survey_solutions(const PuzzleGrid& grid, std::size_t max_listed, long long stop_after = 0);
 
 }  // namespace lettercross

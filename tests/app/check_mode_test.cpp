@@ -135,6 +135,30 @@ TEST(CheckMode, TheWorstVerdictDecidesTheExitStatus) {
   EXPECT_EQ(order.out, none + ": no solution\n" + unique + ": " + kExampleVerdict + "\n");
 }
 
+// Every kind of verdict, many times over, checked on one thread and on
+// several: the same lines in the files' order.
+TEST(CheckMode, SeveralThreadsReportInTheFilesOrder) {
+  TempFolder folder;
+  Options options;
+  options.mode = "check";
+  options.max_solutions = 2;
+  std::string expected;
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases()) {
+      // The one case that walks all 10! assignments adds only time.
+      if (c.verdict.find("3628800") != std::string::npos) continue;
+      options.files.push_back(folder.write(std::string(c.name) + ".txt", c.bytes));
+      expected += options.files.back() + ": " + c.verdict;
+    }
+  }
+  for (const long jobs : {1L, 2L, 5L}) {
+    options.jobs = jobs;
+    std::ostringstream out;
+    EXPECT_EQ(check_puzzles(options, out), 3) << jobs << " jobs";
+    EXPECT_EQ(out.str(), expected) << jobs << " jobs";
+  }
+}
+
 TEST(CheckMode, ListsAtMostMaxSolutionsButCountsThemAll) {
   TempFolder folder;
   const std::string path = folder.write("zeros.txt", "0+0=0\r\n+++\r\n0+0=0\r\n0+0=0\r\n");

@@ -123,6 +123,21 @@ TEST(GenerateMode, WithoutASeedOneIsDrawnAndNamedSoTheRunCanBeMadeAgain) {
   EXPECT_EQ(again.out, drawn.out);
 }
 
+// Each puzzle has its own random stream, so the threads that make them and
+// the order they finish in change no byte of the output.
+TEST(GenerateMode, AnyNumberOfJobsWritesTheSameBytes) {
+  Options options = generate_options(30, 77);
+  options.answers = true;
+  options.jobs = 1;
+  const RunOutcome one = run(options);
+  ASSERT_EQ(one.status, kExitSuccess) << one.err;
+  expect_puzzle_blocks(one.out, 30, true);
+  for (const long jobs : {2L, 3L}) {
+    options.jobs = jobs;
+    EXPECT_EQ(run(options).out, one.out) << jobs << " jobs";
+  }
+}
+
 TEST(GenerateMode, OneFilePerPuzzleInANewFolderWithTheAnswersBeside) {
   const TempFolder temp;
   const std::string folder = temp.file("made/puzzles");

@@ -1,0 +1,51 @@
+#include "generate/parallel_generation.hpp"
+
+#include "generate/distinct_grids.hpp"
+#include "generate/ordered_jobs.hpp"
+
+namespace lettercross {
+namespace {
+
+std::uint64_t mix(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+// A puzzle with the stream that made it, which can go on if the puzzle turns
+// out to repeat an earlier one.
+struct MadePuzzle {
+  PuzzleGenerator generator;
+  std::optional<GeneratedPuzzle> puzzle;
+};
+
+}  // namespace
+
+std::uint64_t puzzle_seed(std::uint64_t run_seed, std::uint64_t index) { return mix(mix(run_seed) ^ index); }
+
+RunEnd generate_run(const PuzzleRunSpec& spec, const std::function<bool(long, const GeneratedPuzzle&)>& take) {
+  DistinctGrids made_grids;
+  RunEnd end = RunEnd::kDone;
+  const auto make = [&spec](std::size_t index) {
+    MadePuzzle made{PuzzleGenerator(puzzle_seed(spec.seed, index), spec.rule, spec.keep, spec.most_refused), {}};
+    made.puzzle = made.generator.next();
+    return made;
+  };
+  const auto take_in_order = [&](std::size_t index, MadePuzzle&& made) {
+    while (made.puzzle && !made_grids.first_time(*made.puzzle)) made.puzzle = made.generator.next();
+    if (!made.puzzle) {
+      end = RunEnd::kGaveUp;
+      return false;
+    }
+    if (!take(static_cast<long>(index), *made.puzzle)) {
+      end = RunEnd::kStopped;
+      return false;
+    }
+    return true;
+  };
+  run_ordered_jobs<MadePuzzle>(static_cast<std::size_t>(spec.count), spec.jobs, make, take_in_order);
+  return end;
+}
+
+}  // namespace lettercross

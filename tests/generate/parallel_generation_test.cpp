@@ -1,0 +1,84 @@
+#include "generate/parallel_generation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generate/distinct_grids.hpp"
+
+namespace lettercross {
+namespace {
+
+std::vector<std::string> run_texts(PuzzleRunSpec spec, RunEnd expected_end = RunEnd::kDone) {
+  std::vector<std::string> texts;
+  long expected_index = 0;
+  const RunEnd end = generate_run(spec, [&](long index, const GeneratedPuzzle& puzzle) {
+    EXPECT_EQ(index, expected_index++) << "handed on in order";
+    texts.push_back(puzzle_text(puzzle));
+    return true;
+  });
+  EXPECT_EQ(end, expected_end);
+  return texts;
+}
+
+PuzzleRunSpec spec_of(std::uint64_t seed, long count, unsigned jobs) {
+  PuzzleRunSpec spec;
+  spec.seed = seed;
+  spec.rule = operator_rule(std::nullopt);
+  spec.count = count;
+  spec.jobs = jobs;
+  return spec;
+}
+
+TEST(ParallelGeneration, EveryNumberOfJobsMakesTheSamePuzzlesInOrder) {
+  const std::vector<std::string> one = run_texts(spec_of(11, 60, 1));
+  ASSERT_EQ(one.size(), 60u);
+  EXPECT_EQ(run_texts(spec_of(11, 60, 2)), one);
+  EXPECT_EQ(run_texts(spec_of(11, 60, 7)), one);
+  EXPECT_NE(run_texts(spec_of(12, 60, 2)), one);
+  // A longer run begins with the puzzles of a shorter one.
+  const std::vector<std::string> longer = run_texts(spec_of(11, 70, 2));
+  EXPECT_TRUE(std::equal(one.begin(), one.end(), longer.begin()));
+}
+
+TEST(ParallelGeneration, TakeStopsTheRunAtOnce) {
+  long taken = 0;
+  const RunEnd end = generate_run(spec_of(3, 500, 2), [&](long, const GeneratedPuzzle&) { return ++taken < 5; });
+  EXPECT_EQ(end, RunEnd::kStopped);
+  EXPECT_EQ(taken, 5);
+}
+
+// A filter that refuses everything gives up on the first puzzle, whichever
+// thread meets it first, and nothing is handed on.
+TEST(ParallelGeneration, GivesUpWhenAPuzzlesFilterRefusesTooMany) {
+  PuzzleRunSpec spec = spec_of(3, 8, 2);
+  spec.keep = [](const GeneratedPuzzle&) { return false; };
+  spec.most_refused = 5;
+  EXPECT_TRUE(run_texts(spec, RunEnd::kGaveUp).empty());
+}
+
+// The same numbers in other letters are the same puzzle to a solver.
+TEST(DistinctGrids, ARenamedGridIsARepeat) {
+  GridOperators ops = {OpCode::kAdd, OpCode::kAdd, OpCode::kAdd, OpCode::kAdd, OpCode::kAdd, OpCode::kAdd};
+  const GridNumbers numbers = {1234, 5678, 6912, 1000, 2000, 3000, 2234, 7678, 9912};
+  LetterOfDigit letters{};
+  std::iota(letters.begin(), letters.end(), LetterCode{0});
+  LetterOfDigit renamed = letters;
+  std::reverse(renamed.begin(), renamed.end());
+
+  DistinctGrids seen;
+  EXPECT_TRUE(seen.first_time(letter_puzzle(ops, numbers, letters)));
+  EXPECT_FALSE(seen.first_time(letter_puzzle(ops, numbers, renamed)));
+  ops[5] = OpCode::kSubtract;  // other operators: another puzzle
+  EXPECT_TRUE(seen.first_time(letter_puzzle(ops, numbers, renamed)));
+  GridNumbers other = numbers;
+  other[0] = 1235;
+  EXPECT_TRUE(seen.first_time(letter_puzzle(ops, other, letters)));
+}
+
+}  // namespace
+}  // namespace lettercross
