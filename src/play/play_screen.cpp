@@ -70,6 +70,12 @@ std::string grid_row_text(const std::string& line, const PlayTable& table) {
   return text;
 }
 
+// Draws on the off-screen copy; what was drawn is not needed here.
+void put(ScreenCopy& screen, int row, int column, std::string_view text) {
+  std::string drawn;
+  screen.put(row, column, text, drawn);
+}
+
 // The column operators (or "=") under the last place of each number.
 std::string under_numbers_text(const std::string& marks) {
   std::string text;
@@ -82,11 +88,11 @@ void draw_grid(ScreenCopy& screen, const Layout& layout, const PlayView& view) {
   const PlayTable& table = view.state.table;
   const int row = layout.grid_row;
   const int column = layout.grid_column;
-  screen.put(row, column, grid_row_text(lines.line[kRow1Line], table));
-  screen.put(row + 1, column, under_numbers_text(lines.line[kOperatorLine]));
-  screen.put(row + 2, column, grid_row_text(lines.line[kRow2Line], table));
-  screen.put(row + 3, column, under_numbers_text("==="));
-  screen.put(row + 4, column, grid_row_text(lines.line[kRow3Line], table));
+  put(screen, row, column, grid_row_text(lines.line[kRow1Line], table));
+  put(screen, row + 1, column, under_numbers_text(lines.line[kOperatorLine]));
+  put(screen, row + 2, column, grid_row_text(lines.line[kRow2Line], table));
+  put(screen, row + 3, column, under_numbers_text("==="));
+  put(screen, row + 4, column, grid_row_text(lines.line[kRow3Line], table));
 }
 
 void draw_equations(ScreenCopy& screen, const Layout& layout, const PlayView& view) {
@@ -96,7 +102,7 @@ void draw_equations(ScreenCopy& screen, const Layout& layout, const PlayView& vi
     std::string text = layout.equation_labels ? eq.label : eq.name;
     text.resize(std::max(text.size(), label_width), ' ');
     text += equation_mark_text(equation_mark(view.puzzle, view.state.table, equation));
-    screen.put(layout.equations_row + equation, layout.equations_column, text);
+    put(screen, layout.equations_row + equation, layout.equations_column, text);
   }
 }
 
@@ -104,13 +110,13 @@ void draw_letter_table(ScreenCopy& screen, const Layout& layout, const PlayView&
   const std::string gap(static_cast<std::size_t>(layout.cell_width - 1), ' ');
   std::string header = "   ";
   for (int digit = 0; digit < 10; ++digit) header += gap + static_cast<char>('0' + digit);
-  screen.put(layout.table_row, layout.table_column, header);
+  put(screen, layout.table_row, layout.table_column, header);
   for (int letter = 0; letter < kLetterCount; ++letter) {
     std::string text = letter == view.state.selected ? ">" : " ";
     text += kLetters[letter];
     text += letter == view.state.selected ? "<" : " ";
     for (int digit = 0; digit < 10; ++digit) text += gap + cell_text(view.state.table, letter, digit);
-    screen.put(layout.table_row + 1 + letter, layout.table_column, text);
+    put(screen, layout.table_row + 1 + letter, layout.table_column, text);
   }
 }
 
@@ -160,22 +166,22 @@ std::string played_time_text(long long seconds) {
 std::vector<std::string> draw_play_screen(const PlayView& view, int rows, int columns) {
   ScreenCopy screen(rows, columns);
   if (rows < kLeastPlayRows || columns < kLeastPlayColumns) {
-    screen.put(1, 1, "enlarge the window to 40x16 or more");
+    put(screen, 1, 1, "enlarge the window to 40x16 or more");
   } else {
     const Layout layout = layout_for(rows, columns);
     const std::string time = played_time_text(view.seconds_played);
-    screen.put(1, 1, view.title);
-    screen.put(1, columns - display_width(time) - 5, " time " + time);
+    put(screen, 1, 1, view.title);
+    put(screen, 1, columns - display_width(time) - 5, " time " + time);
     draw_grid(screen, layout, view);
     draw_equations(screen, layout, view);
     draw_letter_table(screen, layout, view);
     const std::vector<std::string> message = wrapped(message_text(view), columns, layout.message_rows);
     for (std::size_t row = 0; row < message.size(); ++row) {
-      screen.put(layout.message_row + static_cast<int>(row), 1, message[row]);
+      put(screen, layout.message_row + static_cast<int>(row), 1, message[row]);
     }
     const int keys_row = rows - static_cast<int>(layout.key_lines.size()) + 1;
     for (std::size_t row = 0; row < layout.key_lines.size(); ++row) {
-      screen.put(keys_row + static_cast<int>(row), 1, layout.key_lines[row]);
+      put(screen, keys_row + static_cast<int>(row), 1, layout.key_lines[row]);
     }
   }
   std::vector<std::string> shown;
