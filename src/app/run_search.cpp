@@ -27,7 +27,7 @@ class SearchSession : public SearchEvents {
   void d_loop_done(int a, int b, int c) override {
     line_.clear();
     for (const int value : {a, b, c}) line_.add_number(value);
-    for (int letter = 3; letter < kLetterCount; ++letter) line_.add_number(kRunOutValue);
+    for (int letter = 3; letter < kLetterCount; ++letter) line_.add_ascii(run_out_text_);
     screen_.write_line(line_);
     screen_.write_line_end();
     progress_count_ = (progress_count_ + 1) % 10;
@@ -71,6 +71,8 @@ class SearchSession : public SearchEvents {
   // The progress or summary line being written, its buffer kept between
   // lines.
   ComposedLine line_;
+  // Seven of the ten numbers of every progress line, formatted once.
+  const std::string run_out_text_ = format_number(kRunOutValue);
 };
 
 }  // namespace
