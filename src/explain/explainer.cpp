@@ -44,6 +44,15 @@ bool is_named_check(const GridView& view, const PlaceCheck& check) {
          (check.shape == CheckShape::kColumn && check.column == 0 && sum_columns(view, relation) > 1);
 }
 
+bool every_equation_holds(const GridView& view, const Domains& domains) {
+  DigitValues digits{};
+  for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = lowest_digit(domains[letter]);
+  for (int e = 0; e < 6; ++e) {
+    if (!equation_holds(view, e, digits)) return false;
+  }
+  return true;
+}
+
 // The undecided letters with the fewest digits first, in letter order among equals.
 std::vector<int> split_order(const Domains& domains) {
   std::vector<int> letters;
@@ -393,6 +402,14 @@ void tell_split(StepFacts split, Run& run) {
 bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) const {
   StepFacts step;
   step.before = state.domains;
+  // Every letter known and every equation true: carries no longer matter.
+  if (all_known(state.domains) && every_equation_holds(view_, state.domains)) {
+    step.kind = StepKind::kSolution;
+    step.after = state.domains;
+    run.steps.push_back(std::move(step));
+    run.end = RunEnd::kUnique;
+    return false;
+  }
   if (std::optional<Deduction> deduction = next_deduction(state, last_equation, true)) {
     ReasoningState next = state;
     step.contradiction = !apply_deduction(*deduction, next);
@@ -406,13 +423,6 @@ bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) con
     }
     state = next;
     return true;
-  }
-  if (all_known(state.domains)) {
-    step.kind = StepKind::kSolution;
-    step.after = state.domains;
-    run.steps.push_back(std::move(step));
-    run.end = RunEnd::kUnique;
-    return false;
   }
   bool several = false;
   StepFacts split = trial_step(state, several);

@@ -44,9 +44,13 @@ class Explainer {
     Run result;
     ReasoningState state = start;
     int last_equation = -1;
+    // One advance may tell a split in several steps: each is shown.
+    std::size_t shown = 0;
     while (result.steps.size() < most_steps) {
-      if (!advance(state, last_equation, result)) break;
-      if (!keep_going(result.steps.back())) break;
+      const bool more = advance(state, last_equation, result);
+      bool going = true;
+      while (going && shown < result.steps.size()) going = keep_going(result.steps[shown++]);
+      if (!more || !going) break;
     }
     return result;
   }
