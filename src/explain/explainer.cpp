@@ -121,10 +121,12 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
     }
     return best_progress == 2 && best->equation == last_equation;
   };
-  const std::vector<PlaceCheck> checks = place_checks(view_, domains);
+  std::vector<int> undecided(checks_.size());
+  for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = undecided_among(domains, checks_[i].letters);
   auto run_checks = [&](int lowest, int highest) {
-    for (const PlaceCheck& check : checks) {
-      if (check.undecided < lowest || check.undecided > highest || (lowest > 1 && is_named_check(view_, check))) {
+    for (std::size_t i = 0; i < checks_.size(); ++i) {
+      const PlaceCheck& check = checks_[i];
+      if (undecided[i] < lowest || undecided[i] > highest || (lowest > 1 && is_named_check(view_, check))) {
         continue;
       }
       if (consider(run_check(view_, domains, state.carries, check, kMostCombinations))) return;
@@ -135,8 +137,9 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
   for (const NamedRule rule : kNamedRules) {
     if (consider(rule(view_, domains))) return best;
   }
-  for (const PlaceCheck& check : checks) {
-    if (check.undecided > 1 && is_named_check(view_, check) &&
+  for (std::size_t i = 0; i < checks_.size(); ++i) {
+    const PlaceCheck& check = checks_[i];
+    if (undecided[i] > 1 && is_named_check(view_, check) &&
         consider(run_check(view_, domains, state.carries, check, kMostCombinations))) {
       return best;
     }

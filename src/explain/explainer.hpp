@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "explain/grid_view.hpp"
+#include "explain/place_checks.hpp"
 #include "explain/step_facts.hpp"
 
 namespace lettercross {
@@ -34,7 +35,7 @@ int tool_tier(const Deduction& deduction);
 
 class Explainer {
  public:
-  explicit Explainer(const GridView& view) : view_(view) {}
+  explicit Explainer(const GridView& view) : view_(view), checks_(place_checks(view, open_domains())) {}
 
   // Steps from `start` (known digits already taken from the other letters)
   // until the outcome is certain or `most_steps` are taken; `keep_going`
@@ -74,6 +75,8 @@ class Explainer {
   StepFacts trial_step(const ReasoningState& state, bool& several) const;
 
   const GridView& view_;
+  // The checks the grid offers: which letters each reads never changes.
+  std::vector<PlaceCheck> checks_;
 };
 
 // The state after `deduction`: its digits, its carries, and known digits
