@@ -44,6 +44,15 @@ bool is_named_check(const GridView& view, const PlaceCheck& check) {
          (check.shape == CheckShape::kColumn && check.column == 0 && sum_columns(view, relation) > 1);
 }
 
+bool every_equation_holds(const GridView& view, const Domains& domains) {
+  DigitValues digits{};
+  for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = lowest_digit(domains[letter]);
+  for (int e = 0; e < 6; ++e) {
+    if (!equation_holds(view, e, digits)) return false;
+  }
+  return true;
+}
+
 // The undecided letters with the fewest digits first, in letter order among equals.
 std::vector<int> split_order(const Domains& domains) {
   std::vector<int> letters;
@@ -112,10 +121,12 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
     }
     return best_progress == 2 && best->equation == last_equation;
   };
-  const std::vector<PlaceCheck> checks = place_checks(view_, domains);
+  std::vector<int> undecided(checks_.size());
+  for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = undecided_among(domains, checks_[i].letters);
   auto run_checks = [&](int lowest, int highest) {
-    for (const PlaceCheck& check : checks) {
-      if (check.undecided < lowest || check.undecided > highest || (lowest > 1 && is_named_check(view_, check))) {
+    for (std::size_t i = 0; i < checks_.size(); ++i) {
+      const PlaceCheck& check = checks_[i];
+      if (undecided[i] < lowest || undecided[i] > highest || (lowest > 1 && is_named_check(view_, check))) {
         continue;
       }
       if (consider(run_check(view_, domains, state.carries, check, kMostCombinations))) return;
@@ -126,8 +137,9 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
   for (const NamedRule rule : kNamedRules) {
     if (consider(rule(view_, domains))) return best;
   }
-  for (const PlaceCheck& check : checks) {
-    if (check.undecided > 1 && is_named_check(view_, check) &&
+  for (std::size_t i = 0; i < checks_.size(); ++i) {
+    const PlaceCheck& check = checks_[i];
+    if (undecided[i] > 1 && is_named_check(view_, check) &&
         consider(run_check(view_, domains, state.carries, check, kMostCombinations))) {
       return best;
     }
@@ -393,6 +405,14 @@ void tell_split(StepFacts split, Run& run) {
 bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) const {
   StepFacts step;
   step.before = state.domains;
+  // Every letter known and every equation true: carries no longer matter.
+  if (all_known(state.domains) && every_equation_holds(view_, state.domains)) {
+    step.kind = StepKind::kSolution;
+    step.after = state.domains;
+    run.steps.push_back(std::move(step));
+    run.end = RunEnd::kUnique;
+    return false;
+  }
   if (std::optional<Deduction> deduction = next_deduction(state, last_equation, true)) {
     ReasoningState next = state;
     step.contradiction = !apply_deduction(*deduction, next);
@@ -406,13 +426,6 @@ bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) con
     }
     state = next;
     return true;
-  }
-  if (all_known(state.domains)) {
-    step.kind = StepKind::kSolution;
-    step.after = state.domains;
-    run.steps.push_back(std::move(step));
-    run.end = RunEnd::kUnique;
-    return false;
   }
   bool several = false;
   StepFacts split = trial_step(state, several);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "explain/grid_view.hpp"
+#include "explain/place_checks.hpp"
 #include "explain/step_facts.hpp"
 
 namespace lettercross {
@@ -34,7 +35,7 @@ int tool_tier(const Deduction& deduction);
 
 class Explainer {
  public:
-  explicit Explainer(const GridView& view) : view_(view) {}
+  explicit Explainer(const GridView& view) : view_(view), checks_(place_checks(view, open_domains())) {}
 
   // Steps from `start` (known digits already taken from the other letters)
   // until the outcome is certain or `most_steps` are taken; `keep_going`
@@ -44,9 +45,13 @@ class Explainer {
     Run result;
     ReasoningState state = start;
     int last_equation = -1;
+    // One advance may tell a split in several steps: each is shown.
+    std::size_t shown = 0;
     while (result.steps.size() < most_steps) {
-      if (!advance(state, last_equation, result)) break;
-      if (!keep_going(result.steps.back())) break;
+      const bool more = advance(state, last_equation, result);
+      bool going = true;
+      while (going && shown < result.steps.size()) going = keep_going(result.steps[shown++]);
+      if (!more || !going) break;
     }
     return result;
   }
@@ -70,6 +75,8 @@ class Explainer {
   StepFacts trial_step(const ReasoningState& state, bool& several) const;
 
   const GridView& view_;
+  // The checks the grid offers: which letters each reads never changes.
+  std::vector<PlaceCheck> checks_;
 };
 
 // The state after `deduction`: its digits, its carries, and known digits

@@ -57,6 +57,14 @@ GridView view_grid(const PuzzleGrid& grid, const PuzzleLines& lines) {
   return view;
 }
 
+bool equation_holds(const GridView& view, int equation, const std::array<int, kLetterCount + 1>& digit) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(equation)].relation;
+  const long p = tail_value(view.number[static_cast<std::size_t>(relation.p)], digit, 4);
+  const long q = tail_value(view.number[static_cast<std::size_t>(relation.q)], digit, 4);
+  const long s = tail_value(view.number[static_cast<std::size_t>(relation.s)], digit, 4);
+  return (relation.kind == RelationKind::kSum ? p + q : p * q) == s;
+}
+
 std::string tail_text(const NumberView& number, int places) {
   if (places >= number.length) return number.text;
   return number.text.substr(number.text.size() - static_cast<std::size_t>(places));

@@ -48,6 +48,9 @@ inline int tail_value(const NumberView& number, const std::array<int, kLetterCou
   return value;
 }
 
+// Whether equation `equation` holds with these digits.
+bool equation_holds(const GridView& view, int equation, const std::array<int, kLetterCount + 1>& digit);
+
 // The last `places` places of a number as written: "EA" for the last two of HEA.
 std::string tail_text(const NumberView& number, int places);
 

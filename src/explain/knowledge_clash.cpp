@@ -18,14 +18,6 @@ bool equation_known(const GridView& view, int equation, const Knowledge& knowled
   return true;
 }
 
-bool equation_holds(const GridView& view, int equation, const DigitValues& digits) {
-  const Relation& relation = view.equation[static_cast<std::size_t>(equation)].relation;
-  const long p = tail_value(view.number[static_cast<std::size_t>(relation.p)], digits, 4);
-  const long q = tail_value(view.number[static_cast<std::size_t>(relation.q)], digits, 4);
-  const long s = tail_value(view.number[static_cast<std::size_t>(relation.s)], digits, 4);
-  return (relation.kind == RelationKind::kSum ? p + q : p * q) == s;
-}
-
 std::string false_equation(const GridView& view, const Knowledge& knowledge) {
   DigitValues digits{};
   for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = std::max(knowledge.known[letter], 0);

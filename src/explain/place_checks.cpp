@@ -14,12 +14,6 @@ void add_letter(std::vector<int>& letters, LetterCode code) {
   if (std::find(letters.begin(), letters.end(), code) == letters.end()) letters.push_back(code);
 }
 
-int undecided_among(const Domains& domains, const std::vector<int>& letters) {
-  int count = 0;
-  for (const int letter : letters) count += is_single(domains[letter]) ? 0 : 1;
-  return count;
-}
-
 int longest(const GridView& view, const Relation& relation) {
   return std::max({view.number[relation.p].length, view.number[relation.q].length, view.number[relation.s].length});
 }
@@ -118,7 +112,6 @@ Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
   deduction.places = check.places;
   deduction.column = check.column;
   deduction.letters = check.letters;
-  deduction.undecided = check.undecided;
   return deduction;
 }
 
@@ -199,6 +192,12 @@ void find_clash(const GridView& view, const CarryFacts& carries, const PlaceChec
 
 }  // namespace
 
+int undecided_among(const Domains& domains, const std::vector<int>& letters) {
+  int count = 0;
+  for (const int letter : letters) count += is_single(domains[letter]) ? 0 : 1;
+  return count;
+}
+
 int sum_columns(const GridView& view, const Relation& relation) {
   return std::max(view.number[relation.p].length, view.number[relation.q].length);
 }
@@ -243,6 +242,7 @@ std::optional<Deduction> run_check(const GridView& view, const Domains& domains,
   const std::optional<Support> support = support_of(view, domains, carries, check, most);
   if (!support) return std::nullopt;
   Deduction deduction = check_deduction(view, check);
+  deduction.undecided = undecided_among(domains, check.letters);
   deduction.combinations = support->combinations;
   deduction.after = domains;
   for (const int letter : check.letters) deduction.after[letter] = support->supported[letter];

@@ -22,6 +22,9 @@ struct PlaceCheck {
   int undecided = 0;
 };
 
+// How many of `letters` have more than one digit open.
+int undecided_among(const Domains& domains, const std::vector<int>& letters);
+
 // Every check the grid offers, in reading order.
 std::vector<PlaceCheck> place_checks(const GridView& view, const Domains& domains);
 

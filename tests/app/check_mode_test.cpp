@@ -21,7 +21,7 @@ namespace lettercross {
 namespace {
 
 // A unique puzzle is rated by its explanation (see --explain).
-const std::string kExampleVerdict = std::string("unique (easy, 16 steps): ") + kExampleAnswer;
+const std::string kExampleVerdict = std::string("unique (easy, 14 steps): ") + kExampleAnswer;
 
 struct Checked {
   int status;
@@ -224,7 +224,7 @@ TEST(CheckMode, JsonHasOneObjectPerFileWithEveryField) {
       EXPECT_EQ(object.at("solutions")[0], nlohmann::json::parse(
                                                 R"({"A":5,"B":1,"C":7,"D":3,"E":0,"F":9,"G":6,"H":2,"J":8,"K":4})"));
       EXPECT_EQ(object.at("open"), nlohmann::json::array());
-      EXPECT_EQ(object.at("difficulty"), nlohmann::json::parse(R"({"level":"easy","steps":16,"case_splits":[],"most_undecided":2})"));
+      EXPECT_EQ(object.at("difficulty"), nlohmann::json::parse(R"({"level":"easy","steps":14,"case_splits":[],"most_undecided":2})"));
     } else {
       EXPECT_TRUE(object.at("difficulty").is_null()) << line;
     }

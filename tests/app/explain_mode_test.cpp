@@ -53,7 +53,7 @@ TEST_F(ExplainModeTest, TextNumbersTheStepsAndEndsWithTheSolutionAndDifficulty) 
             std::string::npos)
       << run.out;
   const std::string ending =
-      "17. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: easy, 16 steps.\n";
+      "15. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: easy, 14 steps.\n";
   EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
   // Explaining never rewrites the file, unlike the dialogue.
   EXPECT_EQ(read_file(folder.file("p.txt")), kExamplePuzzle);
@@ -91,7 +91,7 @@ TEST_F(ExplainModeTest, JsonIsOneObjectWithTheStepsAndTheDifficulty) {
   EXPECT_EQ(steps.back()["fixed"], solution);
   EXPECT_EQ(steps.back()["rule"], "solution");
   EXPECT_EQ(result.at("difficulty"),
-            nlohmann::json::parse(R"({"level":"easy","steps":16,"case_splits":[],"most_undecided":2})"));
+            nlohmann::json::parse(R"({"level":"easy","steps":14,"case_splits":[],"most_undecided":2})"));
 }
 
 TEST_F(ExplainModeTest, SeveralSolutionsEndWithStatusOne) {

@@ -71,7 +71,7 @@ TEST(ModesWithoutTerminal, HelpVersionAndCheckNeedNoTerminal) {
   ASSERT_TRUE(try_command({"sh", "-c", "exec '" + binary + "' --help < /dev/null"}, &output));
   EXPECT_NE(output.find("Usage:"), std::string::npos) << output;
   ASSERT_TRUE(try_command({"sh", "-c", "exec '" + binary + "' --check '" + puzzle + "' < /dev/null"}, &output));
-  EXPECT_EQ(output, puzzle + ": unique (easy, 16 steps): A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\n");
+  EXPECT_EQ(output, puzzle + ": unique (easy, 14 steps): A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\n");
   EXPECT_EQ(read_file(puzzle), example_puzzle()) << "--check leaves the file as it was";
   EXPECT_FALSE(try_command({"sh", "-c", "exec '" + binary + "' --bogus < /dev/null"}, &output));
   EXPECT_EQ(output, "lettercross: unknown option '--bogus'\nTry 'lettercross --help' for more information.\n");

@@ -102,7 +102,7 @@ TEST(DeductionRules, BoundsGiveOneRangePerDirection) {
   ASSERT_EQ(deduction->bounds.size(), 2u);
   EXPECT_EQ(step_words(view, *deduction, state),
             "Row 1: G x AB = CDE; G \u2264 5: with G = 6, G x AB is at least 588 but CDE at most 499; G \u2265 2: "
-            "with G = 1, G x AB is at most 98 but CDE at least 100, so G \u2260 0, 1, 6, 7, 8, 9");
+            "with G = 1, G x AB is at most 98 but CDE at least 200, so G \u2260 0, 1, 6, 7, 8, 9");
 }
 
 // A sum's carries are facts: the units settle the carry into the tens, and
