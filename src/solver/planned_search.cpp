@@ -24,19 +24,34 @@ struct StepChecks {
   int count = 0;
 };
 
+// With constant divisors the compiler multiplies instead of dividing, which
+// is most of a check's cost.
+inline bool divisible(int miss, int modulus) {
+  switch (modulus) {
+    case 10:
+      return miss % 10 == 0;
+    case 100:
+      return miss % 100 == 0;
+    case 1000:
+      return miss % 1000 == 0;
+    default:
+      return miss == 0;
+  }
+}
+
 // The values hold the digits of the letters given so far and 0 for the rest;
 // a letter of a higher column only adds a multiple of the modulus to its
 // number, which changes neither a sum nor a product modulo it. The checks see
 // the values as they would be with `digit` added at `weight`, so a digit that
 // fails costs only the numbers its checks read.
-bool all_hold(const StepChecks& checks, const Values& outer, int digit, const Values& weight) {
+inline bool all_hold(const StepChecks& checks, const Values& outer, int digit, const Values& weight) {
   for (int i = 0; i < checks.count; ++i) {
     const StepCheck& c = checks.check[i];
     const int p = outer[c.p] + digit * weight[c.p];
     const int q = outer[c.q] + digit * weight[c.q];
     const int s = outer[c.s] + digit * weight[c.s];
     const int miss = (c.kind == RelationKind::kSum ? p + q : p * q) - s;
-    if (c.modulus == 0 ? miss != 0 : miss % c.modulus != 0) return false;
+    if (!divisible(miss, c.modulus)) return false;
   }
   return true;
 }
