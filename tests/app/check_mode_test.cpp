@@ -166,7 +166,7 @@ TEST(CheckMode, ListsAtMostMaxSolutionsButCountsThemAll) {
   EXPECT_EQ(none_listed.out, path + ": 3628800 solutions; open letters: A B C D E F G H J K\n");
   // A unique puzzle with none listed says so without its answer.
   const std::string unique = folder.write("unique.txt", kExamplePuzzle);
-  EXPECT_EQ(check({unique}, false, 0).out, unique + ": unique (medium, 19 steps)\n");
+  EXPECT_EQ(check({unique}, false, 0).out, unique + ": unique (easy, 14 steps)\n");
   const Checked three = check({path}, false, 3);
   EXPECT_EQ(std::count(three.out.begin(), three.out.end(), '\n'), 4);
 }

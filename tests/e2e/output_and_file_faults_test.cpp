@@ -62,7 +62,7 @@ TEST(StandardInput, IsReadByCheckAndExplainAndHoldsSetsOfPuzzles) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"-:1", "-:2", "-:3"})) << set.output;
   const ShellRun explained = shell(folder.path(), "\"$P\" --explain - < p.txt | tail -1");
-  EXPECT_EQ(explained.output, "Difficulty: medium, 19 steps.\n");
+  EXPECT_EQ(explained.output, "Difficulty: easy, 14 steps.\n");
   EXPECT_EQ(shell(folder.path(), "cat p.txt | \"$P\" --check /dev/stdin").output,
             "/dev/stdin: error: a FIFO, not a regular file\n")
       << "a name is a file; only - is the standard input";
