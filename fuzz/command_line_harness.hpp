@@ -125,9 +125,11 @@ inline void check_command_line(std::string_view data) {
   if (options.mode == "check") expect_property(files >= 1, "--check has a file");
   if (options.mode == "explain") expect_property(files == 1, "--explain has one file");
   if (options.mode == "generate") expect_property(files == 0, "--generate has no file");
+  if (options.mode == "play") expect_property(files == 1, "--play has one file");
+  expect_property(options.jobs >= 0 && options.jobs <= 256, "-j is within its bounds");
   expect_property(options.count >= 1 && options.count <= 100000, "-n is within its bounds");
   expect_property(options.max_solutions >= 0, "--max is not negative");
-  expect_property(!options.known || options.hint, "--known only with --hint");
+  expect_property(!options.known || options.mode == "explain", "--known only with --explain");
   expect_property(!options.output_dir || !options.output_dir->empty(), "--output names a folder");
   expect_property(!options.json || options.mode == "check" || options.mode == "explain",
                   "--json only where a mode writes JSON");
