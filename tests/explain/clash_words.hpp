@@ -4,23 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 namespace lettercross::testing {
 
-// `text` says `claim` ("F = 3 cannot hold"), names the equation that then
-// fails and shows no digit beyond those in `held` (the digits the solver
-// passed in): any other could be a digit the solver has not found.
+// `text` says `claim` ("F = 3 cannot hold"), ends with the equation that
+// then fails and shows no digit beyond those in `held` (the digits the
+// solver passed in): any other could be a digit the solver has not found.
 // Equation names ("Row 2", "Column 1") are not digits of the puzzle.
 inline ::testing::AssertionResult refutes_without_telling(const std::string& text, const std::string& claim,
                                                           const std::string& held) {
-  static const std::regex kEquationName("(Row|Column) [1-3]");
   if (text.rfind(claim + ": with it, ", 0) != 0) return ::testing::AssertionFailure() << "no claim: " << text;
-  if (!std::regex_search(text, std::regex("with it, (Row|Column) [1-3] fails$"))) {
-    return ::testing::AssertionFailure() << "no failing equation: " << text;
+  std::string digits = text;
+  bool names_failing = false;
+  for (const char* kind : {"Row ", "Column "}) {
+    for (const char place : {'1', '2', '3'}) {
+      const std::string name = kind + std::string(1, place);
+      const std::string ending = " " + name + " fails";
+      names_failing = names_failing || (text.size() >= ending.size() &&
+                                        text.compare(text.size() - ending.size(), ending.size(), ending) == 0);
+      for (std::size_t at; (at = digits.find(name)) != std::string::npos;) digits.erase(at, name.size());
+    }
   }
-  const std::string digits = std::regex_replace(text, kEquationName, "");
+  if (!names_failing) return ::testing::AssertionFailure() << "no failing equation: " << text;
   for (const char c : digits) {
     if (c >= '0' && c <= '9' && held.find(c) == std::string::npos) {
       return ::testing::AssertionFailure() << "digit " << c << " not held in: " << text;
