@@ -139,11 +139,12 @@ Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const R
   return explanation;
 }
 
-Explanation contradiction(std::string text) {
+Explanation contradiction(const GridView& view, const KnowledgeClash& clash, const Knowledge& knowledge) {
   Explanation explanation;
   Step step;
   step.rule = Rule::kContradiction;
-  step.text = std::move(text);
+  step.clash = clash;
+  step.text = clash_text(view, clash, knowledge);
   explanation.steps.push_back(step);
   return explanation;
 }
@@ -160,8 +161,8 @@ Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, con
   if (scratch_result_can_matter(grid)) return search_only(grid);
   const GridView view = view_grid(grid, lines);
   const Explainer explainer(view);
-  if (std::string clash = knowledge_clash(view, explainer, knowledge); !clash.empty()) {
-    return contradiction(std::move(clash));
+  if (const KnowledgeClash clash = knowledge_clash(view, explainer, knowledge); clash.kind != ClashKind::kNone) {
+    return contradiction(view, clash, knowledge);
   }
   return explanation_of(view, grid, explainer.run(start_state(knowledge), std::numeric_limits<std::size_t>::max()));
 }
@@ -170,8 +171,8 @@ Explanation next_step(const PuzzleGrid& grid, const PuzzleLines& lines, const Kn
   if (scratch_result_can_matter(grid)) return search_only(grid);
   const GridView view = view_grid(grid, lines);
   const Explainer explainer(view);
-  if (std::string clash = knowledge_clash(view, explainer, knowledge); !clash.empty()) {
-    return contradiction(std::move(clash));
+  if (const KnowledgeClash clash = knowledge_clash(view, explainer, knowledge); clash.kind != ClashKind::kNone) {
+    return contradiction(view, clash, knowledge);
   }
   // The solver cannot pass carries back: the carries a hint rests on come
   // with it, up to the first step that tells a digit.

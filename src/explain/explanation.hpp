@@ -10,6 +10,7 @@
 #include "explain/deduction.hpp"
 #include "explain/difficulty_features.hpp"
 #include "explain/knowledge.hpp"
+#include "explain/knowledge_clash.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
 namespace lettercross {
@@ -33,6 +34,8 @@ struct Step {
   std::vector<int> letters;
   // The earlier steps (1-based) whose conclusions it uses.
   std::vector<int> uses;
+  // For a kContradiction step, what cannot hold as facts; `text` says it.
+  KnowledgeClash clash;
 
   Step() { fixed.fill(-1); }
 };

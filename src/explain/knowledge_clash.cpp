@@ -1,5 +1,8 @@
 #include "explain/knowledge_clash.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "explain/step_text.hpp"
 
 namespace lettercross {
@@ -7,6 +10,12 @@ namespace {
 
 std::string letter_text(int letter) { return std::string(1, kLetters[static_cast<std::size_t>(letter)]); }
 std::string digit_text(int digit) { return std::string(1, static_cast<char>('0' + digit)); }
+
+DigitValues known_digits(const Knowledge& knowledge) {
+  DigitValues digits{};
+  for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = std::max(knowledge.known[letter], 0);
+  return digits;
+}
 
 bool equation_known(const GridView& view, int equation, const Knowledge& knowledge) {
   const Relation& relation = view.equation[static_cast<std::size_t>(equation)].relation;
@@ -18,44 +27,65 @@ bool equation_known(const GridView& view, int equation, const Knowledge& knowled
   return true;
 }
 
-std::string false_equation(const GridView& view, const Knowledge& knowledge) {
-  DigitValues digits{};
-  for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = std::max(knowledge.known[letter], 0);
+KnowledgeClash false_equation(const GridView& view, const Knowledge& knowledge) {
+  KnowledgeClash clash;
+  const DigitValues digits = known_digits(knowledge);
   for (int e = 0; e < 6; ++e) {
     if (equation_known(view, e, knowledge) && !equation_holds(view, e, digits)) {
-      return "with your digits, " + arithmetic_text(view, e, digits) + ", which is false";
+      clash.kind = ClashKind::kFalseEquation;
+      clash.equation = e;
+      return clash;
     }
   }
-  return "";
+  return clash;
 }
 
-std::string plain_clash(const GridView& view, const Knowledge& knowledge) {
+KnowledgeClash plain_clash(const GridView& view, const Knowledge& knowledge) {
+  KnowledgeClash clash;
   for (int letter = 0; letter < kLetterCount; ++letter) {
+    clash.letter = letter;
     const int digit = knowledge.known[letter];
     if (digit < 0) {
       if ((knowledge.ruled_out[letter] & kAllDigits) == kAllDigits) {
-        return "you ruled out every digit for " + letter_text(letter);
+        clash.kind = ClashKind::kEveryDigitRuledOut;
+        return clash;
       }
       continue;
     }
+    clash.digit = digit;
     if ((knowledge.ruled_out[letter] & digit_bit(digit)) != 0) {
-      return letter_text(letter) + " = " + digit_text(digit) + " is a digit you ruled out for " + letter_text(letter);
+      clash.kind = ClashKind::kRuledOutDigit;
+      return clash;
     }
     for (int other = letter + 1; other < kLetterCount; ++other) {
       if (knowledge.known[other] == digit) {
-        return letter_text(letter) + " and " + letter_text(other) + " cannot both be " + digit_text(digit) +
-               ": every letter has its own digit";
+        clash.kind = ClashKind::kSharedDigit;
+        clash.other = other;
+        return clash;
       }
     }
   }
-  for (const NumberView& number : view.number) {
+  for (std::size_t n = 0; n < view.number.size(); ++n) {
+    const NumberView& number = view.number[n];
     if (number.length == 0) continue;
     const int lead = number.code[static_cast<std::size_t>(4 - number.length)];
     if (knowledge.known[lead] == 0) {
-      return letter_text(lead) + " = 0 cannot hold: " + letter_text(lead) + " leads the number " + number.text;
+      clash.kind = ClashKind::kLeadingZero;
+      clash.letter = lead;
+      clash.digit = 0;
+      clash.number = static_cast<int>(n);
+      return clash;
     }
   }
-  return "";
+  return KnowledgeClash{};
+}
+
+// The equation whose check ends a refutation; -1 when a case split or a
+// rule about all the letters ends it, which no one equation names.
+int failing_equation(const std::vector<ChainLink>& chain) {
+  if (chain.empty()) return -1;
+  const ChainLink& last = chain.back();
+  return last.contradiction && !last.nested ? last.deduction.equation : -1;
 }
 
 bool holds_something(const Knowledge& knowledge) {
@@ -77,29 +107,64 @@ ReasoningState start_state(const Knowledge& knowledge) {
   return state;
 }
 
-std::string knowledge_clash(const GridView& view, const Explainer& explainer, const Knowledge& knowledge) {
-  if (!holds_something(knowledge)) return "";
-  if (std::string text = false_equation(view, knowledge); !text.empty()) return text;
-  if (std::string text = plain_clash(view, knowledge); !text.empty()) return text;
+KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer, const Knowledge& knowledge) {
+  if (!holds_something(knowledge)) return KnowledgeClash{};
+  if (KnowledgeClash clash = false_equation(view, knowledge); clash.kind != ClashKind::kNone) return clash;
+  if (KnowledgeClash clash = plain_clash(view, knowledge); clash.kind != ClashKind::kNone) return clash;
   std::vector<ChainLink> chain;
   bool cut = false;
   ReasoningState state = start_state(knowledge);
-  if (!any_empty(state.domains) && !explainer.refute(state, Explainer::kDeepestTrial, chain, cut)) return "";
+  if (!any_empty(state.domains) && !explainer.refute(state, Explainer::kDeepestTrial, chain, cut)) {
+    return KnowledgeClash{};
+  }
   // A puzzle without a solution fails whatever is held; its steps say why.
   std::vector<ChainLink> own;
-  if (explainer.refute(ReasoningState{open_domains(), no_carry_facts()}, Explainer::kDeepestTrial, own, cut)) return "";
+  if (explainer.refute(ReasoningState{open_domains(), no_carry_facts()}, Explainer::kDeepestTrial, own, cut)) {
+    return KnowledgeClash{};
+  }
+  KnowledgeClash clash;
   for (int letter = 0; letter < kLetterCount; ++letter) {
     if (knowledge.known[letter] < 0) continue;
     Knowledge alone;
     alone.known[letter] = knowledge.known[letter];
     std::vector<ChainLink> alone_chain;
     if (explainer.refute(start_state(alone), Explainer::kDeepestTrial, alone_chain, cut)) {
-      return letter_text(letter) + " = " + digit_text(knowledge.known[letter]) + " cannot hold: with it, " +
-             chain_text(view, alone_chain);
+      clash.kind = ClashKind::kWrongDigit;
+      clash.letter = letter;
+      clash.digit = knowledge.known[letter];
+      clash.equation = failing_equation(alone_chain);
+      return clash;
     }
   }
-  if (chain.empty()) return "what you hold leaves a letter without digits";
-  return "what you hold cannot all hold together: with it, " + chain_text(view, chain);
+  clash.kind = chain.empty() ? ClashKind::kNoDigitLeft : ClashKind::kTogether;
+  clash.equation = failing_equation(chain);
+  return clash;
+}
+
+std::string clash_text(const GridView& view, const KnowledgeClash& clash, const Knowledge& knowledge) {
+  const std::string letter = clash.letter >= 0 ? letter_text(clash.letter) : "";
+  const std::string digit = clash.digit >= 0 ? digit_text(clash.digit) : "";
+  // Only the equation that fails, never the conclusions on the way to it.
+  const std::string fails =
+      clash.equation >= 0 ? view.equation[static_cast<std::size_t>(clash.equation)].name + " fails"
+                          : "the equations cannot all hold";
+  switch (clash.kind) {
+    case ClashKind::kNone: break;
+    case ClashKind::kFalseEquation:
+      return "with your digits, " + arithmetic_text(view, clash.equation, known_digits(knowledge)) + ", which is false";
+    case ClashKind::kSharedDigit:
+      return letter + " and " + letter_text(clash.other) + " cannot both be " + digit +
+             ": every letter has its own digit";
+    case ClashKind::kRuledOutDigit: return letter + " = " + digit + " is a digit you ruled out for " + letter;
+    case ClashKind::kEveryDigitRuledOut: return "you ruled out every digit for " + letter;
+    case ClashKind::kLeadingZero:
+      return letter + " = 0 cannot hold: " + letter + " leads the number " +
+             view.number[static_cast<std::size_t>(clash.number)].text;
+    case ClashKind::kWrongDigit: return letter + " = " + digit + " cannot hold: with it, " + fails;
+    case ClashKind::kTogether: return "what you hold cannot all hold together: with it, " + fails;
+    case ClashKind::kNoDigitLeft: return "what you hold leaves a letter without digits";
+  }
+  return "";
 }
 
 }  // namespace lettercross

@@ -9,15 +9,52 @@
 
 namespace lettercross {
 
+enum class ClashKind {
+  kNone,
+  // Every letter of `equation` is known and the equation is false.
+  kFalseEquation,
+  // `letter` and `other` are both known as `digit`.
+  kSharedDigit,
+  // `letter` is known as `digit`, which the solver also ruled out for it.
+  kRuledOutDigit,
+  // Every digit is ruled out for `letter`.
+  kEveryDigitRuledOut,
+  // `letter` is known as 0 and leads number `number`.
+  kLeadingZero,
+  // `letter` = `digit` fails on its own: with it, `equation` fails (-1 when
+  // no single equation does, as in a case split).
+  kWrongDigit,
+  // Only together what is held fails, at `equation` (or -1 as above).
+  kTogether,
+  // The digits held leave a letter with none.
+  kNoDigitLeft,
+};
+
+// Why what the solver holds cannot hold, as facts; its words come from
+// clash_text. It names only what the solver holds and the equation that
+// fails, never a conclusion drawn on the way: those can be right digits the
+// solver has not found.
+struct KnowledgeClash {
+  ClashKind kind = ClashKind::kNone;
+  int letter = -1;
+  int other = -1;
+  int digit = -1;
+  int equation = -1;
+  int number = -1;
+};
+
 // The known digits, the digits ruled out, and the known digits taken from
 // the other letters.
 ReasoningState start_state(const Knowledge& knowledge);
 
-// "" when what the solver holds can hold; else, first, an equation whose
-// letters are all known and that is false, with its arithmetic; two
-// letters with one digit; a leading 0; a letter with every digit ruled
-// out; the known digit that fails on its own; or the facts that fail
-// together.
-std::string knowledge_clash(const GridView& view, const Explainer& explainer, const Knowledge& knowledge);
+// kNone when what the solver holds can hold; else, first, an equation whose
+// letters are all known and that is false; two letters with one digit; a
+// known digit ruled out; a letter with every digit ruled out; a leading 0;
+// the known digit that fails on its own; or what fails together.
+KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer, const Knowledge& knowledge);
+
+// The clash in words: "F = 3 cannot hold: with it, Column 1 fails"; a false
+// equation with its arithmetic from the known digits.
+std::string clash_text(const GridView& view, const KnowledgeClash& clash, const Knowledge& knowledge);
 
 }  // namespace lettercross

@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+#include "app/command_line.hpp"
+#include "explain/clash_words.hpp"
 #include "support/example_puzzle.hpp"
 #include "support/temp_folder.hpp"
 
@@ -140,6 +142,38 @@ TEST_F(ExplainModeTest, AWrongKnownDigitIsAContradictionWithStatusOne) {
   EXPECT_EQ(result["steps"][0]["rule"], "contradiction");
   EXPECT_EQ(result["steps"][0]["text"].get<std::string>().rfind("A = 4 cannot hold: with it, ", 0), 0u);
   EXPECT_TRUE(result.at("difficulty").is_null());
+}
+
+// The hint for a wrong digit typed with --known says the digit and the
+// equation that fails, and nothing that follows from the digit.
+TEST_F(ExplainModeTest, AWrongKnownDigitTellsNoDigitNotTyped) {
+  struct Case {
+    const char* known;
+    const char* ruled_out;
+    const char* claim;
+  };
+  const Case cases[] = {
+      {"F=3", "", "F = 3 cannot hold"},
+      {"A=5,E=0,G=7", "", "G = 7 cannot hold"},
+      {"B=1,K=3", "H=0", "K = 3 cannot hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.known);
+    std::vector<std::string> arguments = {"lettercross", "--explain", "--hint", "--known", c.known};
+    if (*c.ruled_out != '\0') arguments.insert(arguments.end(), {"--ruled-out", c.ruled_out});
+    arguments.push_back("p.txt");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const CommandLine line = parse_command_line(static_cast<int>(arguments.size()), argv.data());
+    ASSERT_EQ(line.action, CommandLine::Action::kRun) << line.error;
+    const ExplainRun run = explain(kExamplePuzzle, line.options);
+    EXPECT_EQ(run.status, 1);
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.back(), '\n');
+    EXPECT_TRUE(testing::refutes_without_telling(run.out.substr(0, run.out.size() - 1), c.claim,
+                                                 std::string(c.known) + c.ruled_out));
+  }
 }
 
 TEST_F(ExplainModeTest, AFileThatCannotBeReadOrCheckedIsReportedOnStderr) {

@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "explain/clash_words.hpp"
 #include "explain/explained_puzzle.hpp"
 #include "solver/puzzle_generator.hpp"
 #include "solver/solution_survey.hpp"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::example_puzzle;
 using testing::laid_out;
+using testing::refutes_without_telling;
 
 // Every step's known digits are the solution's and no ruled-out digit is.
 void expect_facts_hold(const Explanation& explanation, const DigitTable& solution) {
@@ -298,6 +300,37 @@ TEST(Explanation, WhatTheSolverHoldsThatCannotHoldIsAContradictionThatKeepsTheRi
     EXPECT_EQ(step.rule, Rule::kContradiction);
     EXPECT_EQ(step.text.rfind(c.starts, 0), 0u) << step.text;
     EXPECT_EQ(step.text.find(c.right), std::string::npos) << step.text;
+  }
+}
+
+// What follows from a wrong digit goes through digits that hold in the
+// solution too ("E = 0", "B = 1"): only the digit and the equation that then
+// fails are said, as facts the text is made from.
+TEST(Explanation, AWrongKnownDigitNamesTheEquationThatFailsAndNothingThatFollows) {
+  const auto puzzle = example_puzzle();
+  struct Case {
+    const char* known;
+    const char* ruled_out;
+    const char* claim;
+    ClashKind kind;
+  };
+  const Case cases[] = {
+      {"F=3", "", "F = 3 cannot hold", ClashKind::kWrongDigit},
+      {"A=4", "", "A = 4 cannot hold", ClashKind::kWrongDigit},
+      {"A=5,E=0,G=7", "", "G = 7 cannot hold", ClashKind::kWrongDigit},
+      {"B=1,K=3", "", "K = 3 cannot hold", ClashKind::kWrongDigit},
+      // Right on its own, wrong with a right digit ruled out.
+      {"A=5", "B1", "what you hold cannot all hold together", ClashKind::kTogether},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.known);
+    const Explanation explanation = next_step(puzzle.grid, puzzle.lines, knowledge_of(c.known, c.ruled_out));
+    ASSERT_EQ(explanation.steps.size(), 1u);
+    const Step& step = explanation.steps[0];
+    ASSERT_EQ(step.rule, Rule::kContradiction);
+    EXPECT_EQ(step.clash.kind, c.kind);
+    EXPECT_GE(step.clash.equation, 0);
+    EXPECT_TRUE(refutes_without_telling(step.text, c.claim, c.known));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "explain/clash_words.hpp"
 #include "play/example_game.hpp"
 
 namespace lettercross {
@@ -176,13 +177,24 @@ TEST_F(PlayStateTest, HintsGoOnStepByStepAndApplyOnlyWhatWasShown) {
 }
 
 TEST_F(PlayStateTest, AHintOnAWrongDigitSaysWhichWithoutTheRightOne) {
-  const PlayState state = type("f3?");
-  EXPECT_EQ(state.message.rfind("F = 3 cannot hold: ", 0), 0u) << state.message;
-  EXPECT_NE(state.message.find(" fails"), std::string::npos) << "the equation that fails: " << state.message;
-  // No digit of any other letter, not even one that follows from F = 3.
-  EXPECT_EQ(state.message.find(" = ", 6), std::string::npos) << state.message;
-  EXPECT_EQ(state.message.find("\u2260"), std::string::npos) << state.message;
-  EXPECT_EQ(type("!", state).message, "no hint to apply: ? asks for one");
+  struct Case {
+    const char* keys;  // the digits set, then ?
+    const char* claim;
+  };
+  const Case cases[] = {
+      {"f3?", "F = 3 cannot hold"},
+      {"a4?", "A = 4 cannot hold"},
+      {"a5e0g7?", "G = 7 cannot hold"},
+      {"b1k3?", "K = 3 cannot hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const PlayState state = type(c.keys);
+    // No digit of any other letter, not even one that follows from the wrong one.
+    EXPECT_TRUE(testing::refutes_without_telling(state.message, c.claim, c.keys));
+    EXPECT_EQ(state.message.find("\u2260"), std::string::npos) << state.message;
+    EXPECT_EQ(type("!", state).message, "no hint to apply: ? asks for one");
+  }
 }
 
 }  // namespace
