@@ -12,7 +12,7 @@ constexpr OpCode kBy = OpCode::kDivide;
 
 struct RelationCase {
   const char *name;
-  GridOperators ops; // rows 1-3, then columns 1-3
+  GridOperators ops;  // rows 1-3, then columns 1-3
   GridNumbers numbers;
   bool all_differ;
 };
@@ -21,28 +21,18 @@ struct RelationCase {
 // another column's fact again, read backwards, leaves fewer than six facts.
 TEST(NumberGridTest, SixDifferentRelations) {
   const RelationCase cases[] = {
-      {"AllDiffer",
-       {kPlus, kPlus, kBy, kPlus, kX, kMinus},
-       {60, 2, 62, 36, 2, 38, 96, 4, 24},
-       true},
+      {"AllDiffer", {kPlus, kPlus, kBy, kPlus, kX, kMinus}, {60, 2, 62, 36, 2, 38, 96, 4, 24}, true},
       // 5438 + 26 = 5464 and 5464 - 26 = 5438, and so for every column.
       {"EveryColumnRestatesARow",
        {kPlus, kPlus, kMinus, kPlus, kMinus, kMinus},
        {5438, 26, 5464, 20, 6, 26, 5458, 20, 5438},
        false},
       // Column 2: 33 - 15 = 18 undoes column 1: 15 + 18 = 33.
-      {"DifferenceUndoesSum",
-       {kPlus, kMinus, kPlus, kPlus, kMinus, kPlus},
-       {15, 33, 48, 18, 15, 3, 33, 18, 51},
-       false},
+      {"DifferenceUndoesSum", {kPlus, kMinus, kPlus, kPlus, kMinus, kPlus}, {15, 33, 48, 18, 15, 3, 33, 18, 51}, false},
       // Row 2: 32 : 2 = 16 undoes column 3: 2 x 16 = 32.
-      {"QuotientUndoesProduct",
-       {kBy, kBy, kPlus, kMinus, kMinus, kX},
-       {44, 22, 2, 32, 2, 16, 12, 20, 32},
-       false},
+      {"QuotientUndoesProduct", {kBy, kBy, kPlus, kMinus, kMinus, kX}, {44, 22, 2, 32, 2, 16, 12, 20, 32}, false},
   };
-  for (const RelationCase &c : cases)
-    EXPECT_EQ(relations_all_differ(c.ops, c.numbers), c.all_differ) << c.name;
+  for (const RelationCase &c : cases) EXPECT_EQ(relations_all_differ(c.ops, c.numbers), c.all_differ) << c.name;
 }
 
 // A grid that keeps every other rule - the equations, the lengths of the rows,
@@ -68,17 +58,15 @@ TEST(NumberGridTest, MixedDifferencesAndQuotientsCloseOften) {
     int grids = 0;
     for (int draw = 0; draw < 400; ++draw) {
       const std::optional<GridNumbers> numbers = draw_numbers(ops, random);
-      if (!numbers)
-        continue;
+      if (!numbers) continue;
       ++grids;
       EXPECT_TRUE(numbers_follow_rules(ops, *numbers)) << "draw " << draw;
     }
-    EXPECT_GE(grids, 10) << "operators " << static_cast<int>(ops[0])
-                         << static_cast<int>(ops[1]) << static_cast<int>(ops[2])
-                         << static_cast<int>(ops[3]) << static_cast<int>(ops[4])
+    EXPECT_GE(grids, 10) << "operators " << static_cast<int>(ops[0]) << static_cast<int>(ops[1])
+                         << static_cast<int>(ops[2]) << static_cast<int>(ops[3]) << static_cast<int>(ops[4])
                          << static_cast<int>(ops[5]);
   }
 }
 
-} // namespace
-} // namespace lettercross
+}  // namespace
+}  // namespace lettercross
