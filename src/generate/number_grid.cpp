@@ -15,7 +15,7 @@ namespace {
 // quotient may have, since it may be neither 1 nor n itself - or -1 when n has
 // none. Found by trial division up to the square root: at most 99 steps, and
 // nothing to build or keep between draws.
-int draw_divisor(int n, RandomSource &random) {
+int draw_divisor(int n, RandomSource& random) {
   int divisors[128];  // no number up to 9999 has more than 64 divisors
   int count = 0;
   for (int d = 2; d * d <= n; ++d) {
@@ -33,7 +33,7 @@ constexpr int kPowersOfTen[] = {1, 10, 100, 1000, 10000};
 
 // A number from low to high, its digit count drawn first, so that short
 // numbers come up as often as long ones.
-int draw_between(int low, int high, RandomSource &random) {
+int draw_between(int low, int high, RandomSource& random) {
   const int shortest = digit_count(low);
   const int longest = digit_count(high);
   const int digits = random.between(shortest, longest);
@@ -44,7 +44,7 @@ int draw_between(int low, int high, RandomSource &random) {
 
 // One right operand that combine_numbers may accept for `left`, with at
 // least `fewest_digits` digits; -1 when this draw found none.
-int draw_right_operand(OpCode op, int left, int fewest_digits, RandomSource &random) {
+int draw_right_operand(OpCode op, int left, int fewest_digits, RandomSource& random) {
   int low = std::max(1, kPowersOfTen[std::max(fewest_digits, 1) - 1]);
   int high = 0;
   switch (op) {
@@ -69,7 +69,7 @@ int draw_right_operand(OpCode op, int left, int fewest_digits, RandomSource &ran
 }
 
 // A few draws of N5 for a grid that any N5 closes; -1 when none fits.
-int draw_any_closing(const GridOperators &ops, GridNumbers &n, RandomSource &random) {
+int draw_any_closing(const GridOperators& ops, GridNumbers& n, RandomSource& random) {
   constexpr int kDraws = 8;
   for (int draw = 0; draw < kDraws; ++draw) {
     const int n5 = draw_right_operand(ops[1], n[3], 4 - digit_count(n[3]), random);
@@ -104,7 +104,7 @@ std::array<int, 4> normal_relation(OpCode op, int left, int right, int result) {
 // and only column 1 must agree on N1. Drawing until that holds closes about
 // one grid in thousands, almost all of them a row restated as a column.
 // One kind throughout closes for any N5 and is drawn forwards as before.
-bool builds_backwards(const GridOperators &ops) {
+bool builds_backwards(const GridOperators& ops) {
   bool differences = false;
   bool quotients = false;
   for (const OpCode op : ops) {
@@ -130,7 +130,7 @@ std::int64_t largest_result(OpCode op, std::int64_t right) {
 // them enters one number on either side, at most once in a product. So for
 // each N9 the one N5 is a division (or the other way round, whichever has
 // fewer values to try), and every grid the draw allows is found.
-std::optional<GridNumbers> build_backwards(const GridOperators &ops, RandomSource &random) {
+std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSource& random) {
   // Short N6 and N8: every number above them in the grid is a sum or product
   // with them, and the grids with long ones rarely stay within four digits.
   const std::int64_t n6 = random.between(2, 99);
@@ -190,10 +190,10 @@ std::optional<GridNumbers> build_backwards(const GridOperators &ops, RandomSourc
 
 }  // namespace
 
-bool relations_all_differ(const GridOperators &ops, const GridNumbers &n) {
+bool relations_all_differ(const GridOperators& ops, const GridNumbers& n) {
   std::array<std::array<int, 4>, 6> relations;
   for (int e = 0; e < 6; ++e) {
-    const int *eq = kEquation[e];
+    const int* eq = kEquation[e];
     relations[e] = normal_relation(ops[e], n[eq[0]], n[eq[1]], n[eq[2]]);
     for (int before = 0; before < e; ++before) {
       if (relations[before] == relations[e]) return false;
@@ -229,9 +229,9 @@ int digit_count(int number) {
   return digits;
 }
 
-bool numbers_follow_rules(const GridOperators &ops, const GridNumbers &n) {
+bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& n) {
   for (int e = 0; e < 6; ++e) {
-    const int *eq = kEquation[e];
+    const int* eq = kEquation[e];
     if (n[eq[0]] < 1 || n[eq[1]] < 1) return false;
     if (combine_numbers(ops[e], n[eq[0]], n[eq[1]]) != n[eq[2]]) return false;
   }
@@ -245,7 +245,7 @@ bool numbers_follow_rules(const GridOperators &ops, const GridNumbers &n) {
   return digits_seen == 0x3ffu && relations_all_differ(ops, n);
 }
 
-std::optional<GridNumbers> draw_numbers(const GridOperators &ops, RandomSource &random) {
+std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random) {
   if (builds_backwards(ops)) return build_backwards(ops, random);
   GridNumbers n{};
   n[0] = draw_between(1, kLargestNumber, random);

@@ -11,7 +11,7 @@ constexpr OpCode kMinus = OpCode::kSubtract;
 constexpr OpCode kBy = OpCode::kDivide;
 
 struct RelationCase {
-  const char *name;
+  const char* name;
   GridOperators ops;  // rows 1-3, then columns 1-3
   GridNumbers numbers;
   bool all_differ;
@@ -32,7 +32,7 @@ TEST(NumberGridTest, SixDifferentRelations) {
       // Row 2: 32 : 2 = 16 undoes column 3: 2 x 16 = 32.
       {"QuotientUndoesProduct", {kBy, kBy, kPlus, kMinus, kMinus, kX}, {44, 22, 2, 32, 2, 16, 12, 20, 32}, false},
   };
-  for (const RelationCase &c : cases) EXPECT_EQ(relations_all_differ(c.ops, c.numbers), c.all_differ) << c.name;
+  for (const RelationCase& c : cases) EXPECT_EQ(relations_all_differ(c.ops, c.numbers), c.all_differ) << c.name;
 }
 
 // A grid that keeps every other rule - the equations, the lengths of the rows,
@@ -53,7 +53,7 @@ TEST(NumberGridTest, MixedDifferencesAndQuotientsCloseOften) {
       {kMinus, kBy, kMinus, kMinus, kBy, kBy},
       {kMinus, kMinus, kBy, kMinus, kBy, kBy},
   };
-  for (const GridOperators &ops : cases) {
+  for (const GridOperators& ops : cases) {
     RandomSource random(5);
     int grids = 0;
     for (int draw = 0; draw < 400; ++draw) {
