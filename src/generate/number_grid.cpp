@@ -120,9 +120,9 @@ std::int64_t left_of(OpCode op, std::int64_t right, std::int64_t result) {
 }
 
 // The largest result that keeps the left number of `op` with this right
-// number within four digits.
-std::int64_t largest_result(OpCode op, std::int64_t right) {
-  return op == OpCode::kSubtract ? kLargestNumber - right : kLargestNumber / right;
+// number at `most`; below 1 when none does.
+std::int64_t largest_result(OpCode op, std::int64_t right, std::int64_t most = kLargestNumber) {
+  return op == OpCode::kSubtract ? most - right : most / right;
 }
 
 // Draws N6 and N8, then finds every (N5, N9) that makes N1 agree. N1 by row 1
@@ -155,9 +155,19 @@ std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSourc
   const std::int64_t b = row_less_column(1, 0) - d;
   const std::int64_t c = row_less_column(0, 1) - d;
   const std::int64_t a = row_less_column(1, 1) - d - b - c;
-  // N2 and N4 bound N5 as N3 and N7 bound N9.
-  const std::int64_t last_n5 = std::min(largest_result(ops[4], n8), largest_result(ops[1], n6));
-  const std::int64_t last_n9 = std::min(largest_result(ops[5], n6), largest_result(ops[2], n8));
+  // N1 holds N2 and N3 by row 1 and N4 and N7 by column 1, and N2, N4 grow
+  // with N5 as N3, N7 with N9: the smallest of each bounds the others. Most
+  // mixes of operators leave no room at all and are over here, not after
+  // thousands of tries.
+  const std::int64_t least_n2 = left_of(ops[4], 1, n8);
+  const std::int64_t least_n3 = left_of(ops[5], n6, 1);
+  const std::int64_t least_n4 = left_of(ops[1], 1, n6);
+  const std::int64_t least_n7 = left_of(ops[2], n8, 1);
+  const std::int64_t last_n5 = std::min(largest_result(ops[4], n8, largest_result(ops[0], least_n3)),
+                                        largest_result(ops[1], n6, largest_result(ops[3], least_n7)));
+  const std::int64_t last_n9 = std::min(largest_result(ops[5], n6, largest_result(ops[0], least_n2)),
+                                        largest_result(ops[2], n8, largest_result(ops[3], least_n4)));
+  if (last_n5 < 1 || last_n9 < 1) return std::nullopt;
   std::vector<GridNumbers> grids;
   const auto keep_if_whole = [&](std::int64_t n5, std::int64_t n9) {
     if (n5 < 1 || n5 > last_n5 || n9 < 1 || n9 > last_n9) return;
