@@ -103,7 +103,7 @@ std::array<int, 4> normal_relation(OpCode op, int left, int right, int result) {
 // whole numbers by construction - N4, N2, N7 and N3 follow, and N1 by row 1 -
 // and only column 1 must agree on N1. Drawing until that holds closes about
 // one grid in thousands, almost all of them a row restated as a column.
-// One kind throughout closes for any N5 and is drawn forwards as before.
+// One kind throughout closes for any N5 and is drawn forwards.
 bool builds_backwards(const GridOperators& ops) {
   bool differences = false;
   bool quotients = false;
