@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,107 @@ std::array<int, 4> normal_relation(OpCode op, int left, int right, int result) {
   return {product ? 1 : 0, p, q, s};
 }
 
+// With differences and quotients alone every equation, read backwards,
+// builds its left number from the other two: a - b = c as b + c, a : b = c as
+// b x c. Drawn from the bottom-right corner (N5, N6, N8, N9), the grid is then
+// whole numbers by construction - N4, N2, N7 and N3 follow, and N1 by row 1 -
+// and only column 1 must agree on N1. Drawing until that holds closes about
+// one grid in thousands, almost all of them a row restated as a column.
+// One kind throughout closes for any N5 and is drawn forwards.
+bool builds_backwards(const GridOperators& ops) {
+  bool differences = false;
+  bool quotients = false;
+  for (const OpCode op : ops) {
+    if (op != OpCode::kSubtract && op != OpCode::kDivide) return false;
+    (op == OpCode::kSubtract ? differences : quotients) = true;
+  }
+  return differences && quotients;
+}
+
+// The left number of right op result = ... read backwards.
+std::int64_t left_of(OpCode op, std::int64_t right, std::int64_t result) {
+  return op == OpCode::kSubtract ? right + result : right * result;
+}
+
+// The largest result that keeps the left number of `op` with this right
+// number at `most`; below 1 when none does.
+std::int64_t largest_result(OpCode op, std::int64_t right, std::int64_t most = kLargestNumber) {
+  return op == OpCode::kSubtract ? most - right : most / right;
+}
+
+// Draws N6 and N8, then finds every (N5, N9) that makes N1 agree. N1 by row 1
+// less N1 by column 1 is a x t + b x + c t + d for N5 = x and N9 = t: each of
+// them enters one number on either side, at most once in a product. So for
+// each N9 the one N5 is a division (or the other way round, whichever has
+// fewer values to try), and every grid the draw allows is found.
+std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSource& random) {
+  // Short N6 and N8: every number above them in the grid is a sum or product
+  // with them, and the grids with long ones rarely stay within four digits.
+  const std::int64_t n6 = random.between(2, 99);
+  const std::int64_t n8 = random.between(2, 99);
+  const auto grid_of = [&](std::int64_t n5, std::int64_t n9) {
+    GridNumbers n{};
+    n[4] = static_cast<int>(n5);
+    n[5] = static_cast<int>(n6);
+    n[7] = static_cast<int>(n8);
+    n[8] = static_cast<int>(n9);
+    n[3] = static_cast<int>(left_of(ops[1], n5, n6));
+    n[1] = static_cast<int>(left_of(ops[4], n5, n8));
+    n[6] = static_cast<int>(left_of(ops[2], n8, n9));
+    n[2] = static_cast<int>(left_of(ops[5], n6, n9));
+    return n;
+  };
+  const auto row_less_column = [&](std::int64_t n5, std::int64_t n9) {
+    return left_of(ops[0], left_of(ops[4], n5, n8), left_of(ops[5], n6, n9)) -
+           left_of(ops[3], left_of(ops[1], n5, n6), left_of(ops[2], n8, n9));
+  };
+  const std::int64_t d = row_less_column(0, 0);
+  const std::int64_t b = row_less_column(1, 0) - d;
+  const std::int64_t c = row_less_column(0, 1) - d;
+  const std::int64_t a = row_less_column(1, 1) - d - b - c;
+  // N1 holds N2 and N3 by row 1 and N4 and N7 by column 1, and N2, N4 grow
+  // with N5 as N3, N7 with N9: the smallest of each bounds the others. Most
+  // mixes of operators leave no room at all and are over here, not after
+  // thousands of tries.
+  const std::int64_t least_n2 = left_of(ops[4], 1, n8);
+  const std::int64_t least_n3 = left_of(ops[5], n6, 1);
+  const std::int64_t least_n4 = left_of(ops[1], 1, n6);
+  const std::int64_t least_n7 = left_of(ops[2], n8, 1);
+  const std::int64_t last_n5 = std::min(largest_result(ops[4], n8, largest_result(ops[0], least_n3)),
+                                        largest_result(ops[1], n6, largest_result(ops[3], least_n7)));
+  const std::int64_t last_n9 = std::min(largest_result(ops[5], n6, largest_result(ops[0], least_n2)),
+                                        largest_result(ops[2], n8, largest_result(ops[3], least_n4)));
+  if (last_n5 < 1 || last_n9 < 1) return std::nullopt;
+  std::vector<GridNumbers> grids;
+  const auto keep_if_whole = [&](std::int64_t n5, std::int64_t n9) {
+    if (n5 < 1 || n5 > last_n5 || n9 < 1 || n9 > last_n9) return;
+    GridNumbers grid = grid_of(n5, n9);
+    const std::int64_t n1 = left_of(ops[0], grid[1], grid[2]);
+    if (n1 > kLargestNumber) return;
+    grid[0] = static_cast<int>(n1);
+    if (numbers_follow_rules(ops, grid)) grids.push_back(grid);
+  };
+  if (a == 0 && b == 0 && c == 0 && d == 0) {
+    // Row 1 and column 1 agree whatever N5 and N9 are (N6 = N8 can make
+    // them so): any draw closes.
+    keep_if_whole(random.between(1, static_cast<int>(last_n5)), random.between(1, static_cast<int>(last_n9)));
+  } else if (last_n9 <= last_n5) {
+    for (std::int64_t n9 = 1; n9 <= last_n9; ++n9) {
+      const std::int64_t divisor = a * n9 + b;
+      const std::int64_t dividend = -(c * n9 + d);
+      if (divisor != 0 && dividend % divisor == 0) keep_if_whole(dividend / divisor, n9);
+    }
+  } else {
+    for (std::int64_t n5 = 1; n5 <= last_n5; ++n5) {
+      const std::int64_t divisor = a * n5 + c;
+      const std::int64_t dividend = -(b * n5 + d);
+      if (divisor != 0 && dividend % divisor == 0) keep_if_whole(n5, dividend / divisor);
+    }
+  }
+  if (grids.empty()) return std::nullopt;
+  return grids[random.below(grids.size())];
+}
+
 }  // namespace
 
 bool relations_all_differ(const GridOperators& ops, const GridNumbers& n) {
@@ -154,6 +256,7 @@ bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& n) {
 }
 
 std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random) {
+  if (builds_backwards(ops)) return build_backwards(ops, random);
   GridNumbers n{};
   n[0] = draw_between(1, kLargestNumber, random);
   n[1] = draw_right_operand(ops[0], n[0], 5 - digit_count(n[0]), random);

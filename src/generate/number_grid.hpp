@@ -38,7 +38,9 @@ int digit_count(int number);
 bool numbers_follow_rules(const GridOperators &ops, const GridNumbers &numbers);
 
 // Draws N1, N2 and N4, then takes N5 among those that make the two ways to
-// N9 agree. Nothing when this draw leads to no grid that follows the rules.
+// N9 agree; differences and quotients mixed are built from the bottom-right
+// corner instead. Nothing when this draw leads to no grid that follows the
+// rules.
 std::optional<GridNumbers> draw_numbers(const GridOperators &ops, RandomSource &random);
 
 }  // namespace lettercross

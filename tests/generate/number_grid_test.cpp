@@ -43,5 +43,30 @@ TEST(NumberGridTest, RulesRefuseAGridWhoseColumnsRestateItsRows) {
   EXPECT_FALSE(numbers_follow_rules(ops, restating));
 }
 
+// With differences and quotients mixed the grid is built from its corner and
+// closes by construction: such draws give grids often, every one keeping all
+// the rules.
+TEST(NumberGridTest, MixedDifferencesAndQuotientsCloseOften) {
+  const GridOperators cases[] = {
+      {kMinus, kBy, kBy, kMinus, kBy, kMinus},
+      {kMinus, kBy, kBy, kMinus, kMinus, kBy},
+      {kMinus, kBy, kMinus, kMinus, kBy, kBy},
+      {kMinus, kMinus, kBy, kMinus, kBy, kBy},
+  };
+  for (const GridOperators& ops : cases) {
+    RandomSource random(5);
+    int grids = 0;
+    for (int draw = 0; draw < 400; ++draw) {
+      const std::optional<GridNumbers> numbers = draw_numbers(ops, random);
+      if (!numbers) continue;
+      ++grids;
+      EXPECT_TRUE(numbers_follow_rules(ops, *numbers)) << "draw " << draw;
+    }
+    EXPECT_GE(grids, 10) << "operators " << static_cast<int>(ops[0]) << static_cast<int>(ops[1])
+                         << static_cast<int>(ops[2]) << static_cast<int>(ops[3]) << static_cast<int>(ops[4])
+                         << static_cast<int>(ops[5]);
+  }
+}
+
 }  // namespace
 }  // namespace lettercross
