@@ -93,31 +93,25 @@ PlayState& clear_digit(PlayState& state) {
   return change_table(state, next);
 }
 
-PlayState& undo(PlayState& state) {
-  if (state.undo.empty()) {
-    state.message = "nothing to undo";
+// Undo and redo are one move between the two histories: the table now goes
+// on `keep`, the last of `take` comes back.
+PlayState& move_in_history(PlayState& state, std::vector<PlayTable>& take, std::vector<PlayTable>& keep,
+                           const char* nothing_left, const char* done) {
+  if (take.empty()) {
+    state.message = nothing_left;
     return state;
   }
-  state.redo.push_back(state.table);
-  state.table = state.undo.back();
-  state.undo.pop_back();
+  keep.push_back(state.table);
+  state.table = take.back();
+  take.pop_back();
   state.hint.reset();
-  state.message = "undone";
+  state.message = done;
   return state;
 }
 
-PlayState& redo(PlayState& state) {
-  if (state.redo.empty()) {
-    state.message = "nothing to redo";
-    return state;
-  }
-  state.undo.push_back(state.table);
-  state.table = state.redo.back();
-  state.redo.pop_back();
-  state.hint.reset();
-  state.message = "redone";
-  return state;
-}
+PlayState& undo(PlayState& state) { return move_in_history(state, state.undo, state.redo, "nothing to undo", "undone"); }
+
+PlayState& redo(PlayState& state) { return move_in_history(state, state.redo, state.undo, "nothing to redo", "redone"); }
 
 PlayState& verify(const PlayPuzzle& puzzle, PlayState& state) {
   int set = 0;

@@ -17,6 +17,22 @@ struct ColumnCheck {
   int modulus;
 };
 
+// Whether a check's miss (one side of the relation less the other) passes
+// its modulus. With constant divisors the compiler multiplies instead of
+// dividing, which is most of a check's cost.
+inline bool divisible(int miss, int modulus) {
+  switch (modulus) {
+    case 10:
+      return miss % 10 == 0;
+    case 100:
+      return miss % 100 == 0;
+    case 1000:
+      return miss % 1000 == 0;
+    default:
+      return miss == 0;
+  }
+}
+
 // A, B and C: the letters of the loops whose every pass ends with a progress
 // event. They come first in every plan.
 constexpr int kOuterLoopLetters = 3;

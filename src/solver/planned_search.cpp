@@ -24,21 +24,6 @@ struct StepChecks {
   int count = 0;
 };
 
-// With constant divisors the compiler multiplies instead of dividing, which
-// is most of a check's cost.
-inline bool divisible(int miss, int modulus) {
-  switch (modulus) {
-    case 10:
-      return miss % 10 == 0;
-    case 100:
-      return miss % 100 == 0;
-    case 1000:
-      return miss % 1000 == 0;
-    default:
-      return miss == 0;
-  }
-}
-
 // The values hold the digits of the letters given so far and 0 for the rest;
 // a letter of a higher column only adds a multiple of the modulus to its
 // number, which changes neither a sum nor a product modulo it. The checks see

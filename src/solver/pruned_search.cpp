@@ -24,16 +24,7 @@ bool holds(const ColumnCheck& check, const Values& values) {
   const int p = values[rel.p];
   const int q = values[rel.q];
   const int miss = (rel.kind == RelationKind::kSum ? p + q : p * q) - values[rel.s];
-  switch (check.modulus) {
-    case 10:
-      return miss % 10 == 0;
-    case 100:
-      return miss % 100 == 0;
-    case 1000:
-      return miss % 1000 == 0;
-    default:
-      return miss == 0;
-  }
+  return divisible(miss, check.modulus);
 }
 
 bool all_hold(const std::vector<ColumnCheck>& checks, const Values& values) {
