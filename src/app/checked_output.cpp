@@ -46,13 +46,16 @@ CheckedStandardOutput::~CheckedStandardOutput() {
   std::cout.rdbuf(original_);
 }
 
-std::string lost_output_reason(std::ostream& out) {
-  out.flush();
-  const auto* checked = dynamic_cast<const CheckedOutputBuffer*>(out.rdbuf());
-  const int error = checked != nullptr ? checked->error() : (out.fail() ? EIO : 0);
+std::string lost_output_reason(int error) {
   if (error == 0) return "";
   if (error == EPIPE) return "-";
   return std::strerror(error);
+}
+
+std::string lost_output_reason(std::ostream& out) {
+  out.flush();
+  const auto* checked = dynamic_cast<const CheckedOutputBuffer*>(out.rdbuf());
+  return lost_output_reason(checked != nullptr ? checked->error() : (out.fail() ? EIO : 0));
 }
 
 }  // namespace lettercross

@@ -49,5 +49,7 @@ class CheckedStandardOutput {
 // written, "-" when a closed pipe took it (a reader that stopped reading,
 // which is no error), else the system's words for the failure.
 std::string lost_output_reason(std::ostream& out);
+// The same for the errno of a failed write (0 when none failed).
+std::string lost_output_reason(int error);
 
 }  // namespace lettercross

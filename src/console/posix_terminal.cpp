@@ -22,16 +22,17 @@ constexpr std::size_t kPlainChunk = 4 * 1024;
 constexpr int kDefaultRows = 25;
 constexpr int kDefaultColumns = 80;
 
-void write_all(const std::string& data) {
+// Returns the errno of a failed write, or 0 when all was written.
+int write_all(const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
     const ssize_t written = ::write(STDOUT_FILENO, data.data() + done, data.size() - done);
     if (written < 0 && errno == EINTR) continue;
-    // A terminal that has gone away takes nothing more; the program still
-    // ends in its orderly way.
-    if (written <= 0) return;
+    if (written < 0) return errno;
+    if (written == 0) return ENOSPC;
     done += static_cast<std::size_t>(written);
   }
+  return 0;
 }
 
 bool window_size(int& rows, int& columns) {
@@ -215,7 +216,13 @@ void PosixTerminal::show_cursor(bool visible) {
 void PosixTerminal::flush() {
   recover_after_resume();
   if (pending_.empty()) return;
-  write_all(pending_);
+  // A terminal that has gone away takes nothing more, and the program still
+  // ends in its orderly way. Plain output is a file or a pipe whose loss the
+  // caller reports, and after its first failure nothing more is tried.
+  if (write_error_ == 0) {
+    const int error = write_all(pending_);
+    if (plain_) write_error_ = error;
+  }
   pending_.clear();
 }
 

@@ -36,6 +36,10 @@ class PosixTerminal final : public Terminal {
   void flush() override;
   int read_byte(int timeout_ms) override;
 
+  // Plain output only: the errno of the first write that failed, or 0. A
+  // terminal that failed is never reported.
+  int write_error() const { return write_error_; }
+
  private:
   void move_to(int row, int column);
   void recover_after_resume();
@@ -64,6 +68,7 @@ class PosixTerminal final : public Terminal {
   int rows_moved_up_ = 0;
   // Plain text: how many rows from the top have been written out.
   int rows_written_ = 0;
+  int write_error_ = 0;
 };
 
 }  // namespace lettercross

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/expected_output.hpp"
 #include "e2e/terminal_session.hpp"
 
 namespace lettercross::e2e {
@@ -49,6 +50,18 @@ TEST(LostOutput, EveryModeReportsAWriteErrorWithItsStatus) {
   // A reader that stops early is no error to report.
   const ShellRun closed = shell(folder.path(), "\"$P\" --generate -n 3000 --seed 1 | head -1 > /dev/null");
   EXPECT_EQ(closed.output, "");
+}
+
+// The dialogue's plain output is checked too; the puzzle file, the user's
+// data, is still read, rewritten and reported to as on any run.
+TEST(LostOutput, TheDialogueReportsAWriteErrorAfterWritingThePuzzleFile) {
+  TempFolder folder;
+  write_file(folder.file("somtest.txt"), example_puzzle());
+  write_file(folder.file("keys"), "\rhbqs");
+  const ShellRun run = shell(folder.path(), "\"$P\" < keys > /dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "lettercross: write error: No space left on device\n");
+  EXPECT_EQ(mask_times(read_file(folder.file("somtest.txt"))), kExampleRewritten + kExampleSolutionBlock);
 }
 
 TEST(StandardInput, IsReadByCheckAndExplainAndHoldsSetsOfPuzzles) {
