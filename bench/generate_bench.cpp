@@ -55,18 +55,18 @@ BENCHMARK(BM_GeneratePuzzleOfLevel)->DenseRange(0, 3)->Unit(benchmark::kMillisec
 // A run of 2,000 puzzles in order on one thread and on two, wall time: with
 // both cores free, two threads should take little more than half as long.
 void BM_GenerateRunOnThreads(benchmark::State& state) {
-  PuzzleRunSpec spec;
-  spec.seed = 1;
-  spec.rule = operator_rule(std::nullopt);
-  spec.count = 2000;
-  spec.jobs = static_cast<unsigned>(state.range(0));
+  PuzzleRun run;
+  run.seed = 1;
+  run.rule = operator_rule(std::nullopt);
+  run.count = 2000;
+  run.jobs = static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
-    generate_run(spec, [](long, const GeneratedPuzzle& puzzle) {
+    generate_run(run, [](long, const GeneratedPuzzle& puzzle) {
       benchmark::DoNotOptimize(puzzle.grid);
       return true;
     });
   }
-  state.counters["puzzles"] = benchmark::Counter(static_cast<double>(state.iterations() * spec.count),
+  state.counters["puzzles"] = benchmark::Counter(static_cast<double>(state.iterations() * run.count),
                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GenerateRunOnThreads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

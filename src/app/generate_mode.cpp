@@ -178,7 +178,7 @@ std::string prepare_folder(const std::vector<std::string>& names, FolderOutput& 
 }
 
 int write_to_folder(const Options& options, const std::vector<std::string>& names, FolderOutput& output,
-                    const PuzzleRunSpec& run, GenerateStreams& streams) {
+                    const PuzzleRun& run, GenerateStreams& streams) {
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   std::vector<GeneratedPuzzle> puzzles;
@@ -215,7 +215,7 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   return kExitSuccess;
 }
 
-int write_to_stream(const Options& options, const PuzzleRunSpec& run, GenerateStreams& streams) {
+int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStreams& streams) {
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   long written = 0;
@@ -276,7 +276,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
                 << std::flush;
   }
   // The command line lets only the four level names through.
-  PuzzleRunSpec run;
+  PuzzleRun run;
   run.seed = seed;
   run.rule = rule;
   if (options.difficulty) run.keep = difficulty_filter(*difficulty_named(*options.difficulty));

@@ -24,11 +24,11 @@ struct MadePuzzle {
 
 std::uint64_t puzzle_seed(std::uint64_t run_seed, std::uint64_t index) { return mix(mix(run_seed) ^ index); }
 
-RunEnd generate_run(const PuzzleRunSpec& spec, const std::function<bool(long, const GeneratedPuzzle&)>& take) {
+RunEnd generate_run(const PuzzleRun& run, const std::function<bool(long, const GeneratedPuzzle&)>& take) {
   DistinctGrids made_grids;
   RunEnd end = RunEnd::kDone;
-  const auto make = [&spec](std::size_t index) {
-    MadePuzzle made{PuzzleGenerator(puzzle_seed(spec.seed, index), spec.rule, spec.keep, spec.most_refused), {}};
+  const auto make = [&run](std::size_t index) {
+    MadePuzzle made{PuzzleGenerator(puzzle_seed(run.seed, index), run.rule, run.keep, run.most_refused), {}};
     made.puzzle = made.generator.next();
     return made;
   };
@@ -44,7 +44,7 @@ RunEnd generate_run(const PuzzleRunSpec& spec, const std::function<bool(long, co
     }
     return true;
   };
-  run_ordered_jobs<MadePuzzle>(static_cast<std::size_t>(spec.count), spec.jobs, make, take_in_order);
+  run_ordered_jobs<MadePuzzle>(static_cast<std::size_t>(run.count), run.jobs, make, take_in_order);
   return end;
 }
 

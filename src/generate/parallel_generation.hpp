@@ -17,7 +17,7 @@ std::uint64_t puzzle_seed(std::uint64_t run_seed, std::uint64_t index);
 
 enum class RunEnd { kDone, kStopped, kGaveUp };
 
-struct PuzzleRunSpec {
+struct PuzzleRun {
   std::uint64_t seed = 0;
   OperatorRule rule;
   PuzzleFilter keep;  // called on several threads at once
@@ -32,6 +32,6 @@ struct PuzzleRunSpec {
 // by the next its stream makes. kStopped when take returned false, kGaveUp
 // when some puzzle's filter refused most_refused puzzles in a row (take has
 // then had every puzzle before it).
-RunEnd generate_run(const PuzzleRunSpec& spec, const std::function<bool(long, const GeneratedPuzzle&)>& take);
+RunEnd generate_run(const PuzzleRun& run, const std::function<bool(long, const GeneratedPuzzle&)>& take);
 
 }  // namespace lettercross

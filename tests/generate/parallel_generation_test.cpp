@@ -13,10 +13,10 @@
 namespace lettercross {
 namespace {
 
-std::vector<std::string> run_texts(PuzzleRunSpec spec, RunEnd expected_end = RunEnd::kDone) {
+std::vector<std::string> run_texts(PuzzleRun run, RunEnd expected_end = RunEnd::kDone) {
   std::vector<std::string> texts;
   long expected_index = 0;
-  const RunEnd end = generate_run(spec, [&](long index, const GeneratedPuzzle& puzzle) {
+  const RunEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
     EXPECT_EQ(index, expected_index++) << "handed on in order";
     texts.push_back(puzzle_text(puzzle));
     return true;
@@ -25,29 +25,29 @@ std::vector<std::string> run_texts(PuzzleRunSpec spec, RunEnd expected_end = Run
   return texts;
 }
 
-PuzzleRunSpec spec_of(std::uint64_t seed, long count, unsigned jobs) {
-  PuzzleRunSpec spec;
-  spec.seed = seed;
-  spec.rule = operator_rule(std::nullopt);
-  spec.count = count;
-  spec.jobs = jobs;
-  return spec;
+PuzzleRun run_of(std::uint64_t seed, long count, unsigned jobs) {
+  PuzzleRun run;
+  run.seed = seed;
+  run.rule = operator_rule(std::nullopt);
+  run.count = count;
+  run.jobs = jobs;
+  return run;
 }
 
 TEST(ParallelGeneration, EveryNumberOfJobsMakesTheSamePuzzlesInOrder) {
-  const std::vector<std::string> one = run_texts(spec_of(11, 60, 1));
+  const std::vector<std::string> one = run_texts(run_of(11, 60, 1));
   ASSERT_EQ(one.size(), 60u);
-  EXPECT_EQ(run_texts(spec_of(11, 60, 2)), one);
-  EXPECT_EQ(run_texts(spec_of(11, 60, 7)), one);
-  EXPECT_NE(run_texts(spec_of(12, 60, 2)), one);
+  EXPECT_EQ(run_texts(run_of(11, 60, 2)), one);
+  EXPECT_EQ(run_texts(run_of(11, 60, 7)), one);
+  EXPECT_NE(run_texts(run_of(12, 60, 2)), one);
   // A longer run begins with the puzzles of a shorter one.
-  const std::vector<std::string> longer = run_texts(spec_of(11, 70, 2));
+  const std::vector<std::string> longer = run_texts(run_of(11, 70, 2));
   EXPECT_TRUE(std::equal(one.begin(), one.end(), longer.begin()));
 }
 
 TEST(ParallelGeneration, TakeStopsTheRunAtOnce) {
   long taken = 0;
-  const RunEnd end = generate_run(spec_of(3, 500, 2), [&](long, const GeneratedPuzzle&) { return ++taken < 5; });
+  const RunEnd end = generate_run(run_of(3, 500, 2), [&](long, const GeneratedPuzzle&) { return ++taken < 5; });
   EXPECT_EQ(end, RunEnd::kStopped);
   EXPECT_EQ(taken, 5);
 }
@@ -55,10 +55,10 @@ TEST(ParallelGeneration, TakeStopsTheRunAtOnce) {
 // A filter that refuses everything gives up on the first puzzle, whichever
 // thread meets it first, and nothing is handed on.
 TEST(ParallelGeneration, GivesUpWhenAPuzzlesFilterRefusesTooMany) {
-  PuzzleRunSpec spec = spec_of(3, 8, 2);
-  spec.keep = [](const GeneratedPuzzle&) { return false; };
-  spec.most_refused = 5;
-  EXPECT_TRUE(run_texts(spec, RunEnd::kGaveUp).empty());
+  PuzzleRun run = run_of(3, 8, 2);
+  run.keep = [](const GeneratedPuzzle&) { return false; };
+  run.most_refused = 5;
+  EXPECT_TRUE(run_texts(run, RunEnd::kGaveUp).empty());
 }
 
 // The same numbers in other letters are the same puzzle to a solver.
