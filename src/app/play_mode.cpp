@@ -1,13 +1,12 @@
 #include "app/play_mode.hpp"
 
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 
 #include "app/exit_status.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
-#include "console/posix_terminal.hpp"
+#include "app/real_terminal_run.hpp"
 #include "play/play_session.hpp"
 #include "play/progress_store.hpp"
 #include "puzzle/puzzle_loading.hpp"
@@ -54,17 +53,9 @@ int run_play_mode(const Options& options) {
   const std::optional<PlayPuzzle> puzzle = load_play_puzzle(file_name, std::cerr, status);
   if (!puzzle) return status;
   ProgressStore store(progress_folder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), puzzle->lines);
-  try {
-    PosixTerminal terminal;
-    SystemClock clock;
+  return run_on_real_terminal([&](PosixTerminal& terminal, SystemClock& clock) {
     return play_game(terminal, clock, *puzzle, store, PlaySetup{printable(file_name), options.restart});
-  } catch (const std::exception& failure) {
-    // The terminal is itself again by now, so the message can be read.
-    std::cerr << "lettercross: internal error: " << failure.what() << "\n";
-  } catch (...) {
-    std::cerr << "lettercross: internal error\n";
-  }
-  return kExitInternalError;
+  });
 }
 
 }  // namespace lettercross
