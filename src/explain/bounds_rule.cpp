@@ -83,46 +83,50 @@ std::vector<int> letters_read(const GridView& view, const Relation& relation, co
 
 std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domains) {
   for (int e = 0; e < 6; ++e) {
-    const Relation& relation = view.equation[e].relation;
-    Domains after = domains;
-    std::vector<BoundClause> clauses;
-    for (int letter = 0; letter < kLetterCount; ++letter) {
-      if (is_single(domains[letter]) || domains[letter] == 0) continue;
-      if (!uses_letter(view.number[relation.p], letter) && !uses_letter(view.number[relation.q], letter) &&
-          !uses_letter(view.number[relation.s], letter)) {
-        continue;
-      }
-      // From each end inwards while the digit is out of reach: one range per
-      // direction, each digit it removes checked on its own.
-      for (const bool upper : {true, false}) {
-        std::optional<BoundClause> nearest;
-        DigitSet open = after[letter];
-        while (open != 0) {
-          const int digit = upper ? highest_digit(open) : lowest_digit(open);
-          std::optional<BoundClause> clause = out_of_reach(view, relation, domains, letter, digit);
-          if (!clause) break;
-          nearest = clause;
-          open &= static_cast<DigitSet>(~digit_bit(digit));
-        }
-        if (!nearest) continue;
-        nearest->upper = upper;
-        nearest->limit = open == 0 ? nearest->tried : upper ? highest_digit(open) : lowest_digit(open);
-        after[letter] = open;
-        clauses.push_back(*nearest);
-      }
-      // One letter at a time: each step holds one range in mind.
-      if (!clauses.empty()) break;
-    }
-    if (clauses.empty()) continue;
-    Deduction deduction;
-    deduction.rule = Rule::kBounds;
-    deduction.equation = e;
-    deduction.letters = letters_read(view, relation, domains, clauses);
-    deduction.bounds = std::move(clauses);
-    deduction.after = after;
-    return deduction;
+    if (std::optional<Deduction> deduction = bounds_on_equation(view, e, domains)) return deduction;
   }
   return std::nullopt;
+}
+
+std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const Domains& domains) {
+  const Relation& relation = view.equation[e].relation;
+  Domains after = domains;
+  std::vector<BoundClause> clauses;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (is_single(domains[letter]) || domains[letter] == 0) continue;
+    if (!uses_letter(view.number[relation.p], letter) && !uses_letter(view.number[relation.q], letter) &&
+        !uses_letter(view.number[relation.s], letter)) {
+      continue;
+    }
+    // From each end inwards while the digit is out of reach: one range per
+    // direction, each digit it removes checked on its own.
+    for (const bool upper : {true, false}) {
+      std::optional<BoundClause> nearest;
+      DigitSet open = after[letter];
+      while (open != 0) {
+        const int digit = upper ? highest_digit(open) : lowest_digit(open);
+        std::optional<BoundClause> clause = out_of_reach(view, relation, domains, letter, digit);
+        if (!clause) break;
+        nearest = clause;
+        open &= static_cast<DigitSet>(~digit_bit(digit));
+      }
+      if (!nearest) continue;
+      nearest->upper = upper;
+      nearest->limit = open == 0 ? nearest->tried : upper ? highest_digit(open) : lowest_digit(open);
+      after[letter] = open;
+      clauses.push_back(*nearest);
+    }
+    // One letter at a time: each step holds one range in mind.
+    if (!clauses.empty()) break;
+  }
+  if (clauses.empty()) return std::nullopt;
+  Deduction deduction;
+  deduction.rule = Rule::kBounds;
+  deduction.equation = e;
+  deduction.letters = letters_read(view, relation, domains, clauses);
+  deduction.bounds = std::move(clauses);
+  deduction.after = after;
+  return deduction;
 }
 
 }  // namespace lettercross

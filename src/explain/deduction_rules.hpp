@@ -27,6 +27,9 @@ std::optional<Deduction> length_rule(const GridView& view, const Domains& domain
 // one letter at a time, one range per direction.
 std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domains);
 
+// The same on equation `e` alone: it reads only the digits of its letters.
+std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const Domains& domains);
+
 // The ten letters take the ten digits: a digit that only one letter can still
 // take is that letter's.
 std::optional<Deduction> all_different_rule(const GridView& view, const Domains& domains);

@@ -21,18 +21,39 @@ using MarksWanted = std::array<int, 4>;
 struct Support {
   Domains supported{};             // per letter of the walk, the digits in some passing combination
   long combinations = 0;           // passing combinations, counted up to the point the walk stopped
-  std::vector<DigitValues> first;  // the first four passing combinations
-  std::vector<int> first_marks;    // what the test said of each of them
+  // The passing combinations while there are at most four, in the order of
+  // the letters as given (the first letter's digits rising, then the
+  // second's...), and what the test said of each of them.
+  std::array<DigitValues, 4> first{};
+  std::array<int, 4> first_marks{};
   int marks = 0;                   // the union of what the test said of every passing combination
+};
+
+// The order a walk tries the letters in: the letters of the units first,
+// say, so that a tail that fails is seen before the letters above it are
+// tried.
+struct WalkOrder {
+  std::vector<int> letters;
+  // For each count of letters tried, how many places from the right they
+  // fill (0 when that count completes none).
+  std::array<int, kLetterCount + 1> filled{};
+  // Whether the letter tried at each point is, in the place it fills, only
+  // the result's digit there: the places below and the terms then decide it.
+  std::array<bool, kLetterCount> decided{};
 };
 
 namespace detail {
 
-template <typename Test>
+// `test(values)` returns -1 for a combination that fails, else its marks;
+// `allowed(at, open, values)` the digits of `open` that the letter tried at
+// `at` may take with the letters before it (a subset that keeps every
+// passing combination).
+template <typename Test, typename Allowed>
 class SupportWalk {
  public:
-  SupportWalk(const Domains& domains, const std::vector<int>& letters, const Test& test, const MarksWanted& wanted)
-      : domains_(domains), letters_(letters), test_(test), wanted_(wanted) {}
+  SupportWalk(const Domains& domains, const WalkOrder& order, const Test& test, const Allowed& allowed,
+              const MarksWanted& wanted)
+      : domains_(domains), order_(order), test_(test), allowed_(allowed), wanted_(wanted) {}
 
   Support run() {
     walk(0, 0);
@@ -43,25 +64,27 @@ class SupportWalk {
   // True once nothing more can be learnt: every open digit has support,
   // more than three combinations were seen and every mark turned up.
   bool walk(std::size_t at, DigitSet used) {
-    if (at == letters_.size()) {
+    const std::vector<int>& letters = order_.letters;
+    if (at == letters.size()) {
       const int marks = test_(values_);
       if (marks < 0) return false;
       ++support_.combinations;
       support_.marks |= marks;
-      if (support_.first.size() < 4) {
-        support_.first.push_back(values_);
-        support_.first_marks.push_back(marks);
+      if (support_.combinations <= 4) {
+        support_.first[static_cast<std::size_t>(support_.combinations - 1)] = values_;
+        support_.first_marks[static_cast<std::size_t>(support_.combinations - 1)] = marks;
       }
       bool complete = support_.combinations > 3;
       for (const int group : wanted_) complete &= group == 0 || (support_.marks & group) != 0;
-      for (const int letter : letters_) {
+      for (const int letter : letters) {
         support_.supported[letter] |= digit_bit(values_[letter]);
         complete &= support_.supported[letter] == domains_[letter];
       }
       return complete;
     }
-    const int letter = letters_[at];
-    for (DigitSet open = domains_[letter] & ~used; open != 0; open &= open - 1) {
+    const int letter = letters[at];
+    for (DigitSet open = allowed_(at, static_cast<DigitSet>(domains_[letter] & ~used), values_); open != 0;
+         open &= open - 1) {
       values_[letter] = lowest_digit(open);
       if (walk(at + 1, used | digit_bit(values_[letter]))) return true;
     }
@@ -69,12 +92,16 @@ class SupportWalk {
   }
 
   const Domains& domains_;
-  const std::vector<int>& letters_;
+  const WalkOrder& order_;
   const Test& test_;
+  const Allowed& allowed_;
   MarksWanted wanted_;
   DigitValues values_{};
   Support support_;
 };
+
+// Puts the first passing combinations found in the order of `letters`.
+void order_first(Support& support, const std::vector<int>& letters);
 
 }  // namespace detail
 
@@ -89,15 +116,19 @@ inline long combinations_to_try(const Domains& domains, const std::vector<int>& 
   return count;
 }
 
-// The walk over `letters` (distinct codes) with `test`, which returns -1
-// for a combination that fails and otherwise a set of marks (bits);
-// `wanted` says which marks are worth waiting for. Nothing when there are more
-// than `most` combinations to try: a person would not try them either.
-template <typename Test>
-std::optional<Support> supported_digits(const Domains& domains, const std::vector<int>& letters, const Test& test,
+// The walk over `letters` (distinct codes), tried in `order` (the same
+// letters), with `test` and `allowed` (see SupportWalk); `wanted` says which
+// marks are worth waiting for. Nothing when there are more than `most`
+// combinations to try: a person would not try them either. The order of the
+// walk changes only how soon it stops once nothing more can be learnt.
+template <typename Test, typename Allowed>
+std::optional<Support> supported_digits(const Domains& domains, const std::vector<int>& letters,
+                                        const WalkOrder& order, const Test& test, const Allowed& allowed,
                                         const MarksWanted& wanted, long most) {
   if (combinations_to_try(domains, letters, most) > most) return std::nullopt;
-  return detail::SupportWalk<Test>(domains, letters, test, wanted).run();
+  Support support = detail::SupportWalk<Test, Allowed>(domains, order, test, allowed, wanted).run();
+  if (support.combinations <= 4) detail::order_first(support, letters);
+  return support;
 }
 
 }  // namespace lettercross

@@ -74,6 +74,57 @@ bool digit_taken(const Domains& domains, int letter, int digit) {
 
 }  // namespace
 
+Explainer::Explainer(const GridView& view)
+    : view_(view), checks_(place_checks(view, open_domains())), memo_(checks_.size() + 6) {
+  for (const PlaceCheck& check : checks_) named_.push_back(is_named_check(view, check));
+  for (std::size_t e = 0; e < 6; ++e) equation_letters_[e] = tail_letters(view, view.equation[e].relation, 4);
+}
+
+namespace {
+
+// A conclusion recalled for the digits now open: the same for the letters it
+// reads, the others as they are.
+std::optional<Deduction> recalled(const std::optional<Deduction>& concluded, const Domains& domains,
+                                  const std::vector<int>& letters) {
+  if (!concluded) return std::nullopt;
+  std::optional<Deduction> deduction = concluded;
+  deduction->after = domains;
+  for (const int letter : letters) deduction->after[letter] = concluded->after[letter];
+  return deduction;
+}
+
+}  // namespace
+
+std::optional<Deduction> Explainer::run_place_check(std::size_t i, const ReasoningState& state) const {
+  const PlaceCheck& check = checks_[i];
+  const CarryRow& carries = state.carries[static_cast<std::size_t>(check.equation)];
+  if (const std::optional<Deduction>* concluded = memo_.recall(i, check.letters, state.domains, carries)) {
+    return recalled(*concluded, state.domains, check.letters);
+  }
+  std::optional<Deduction> deduction = run_check(view_, state.domains, state.carries, check, kMostCombinations);
+  // A check that leaves a letter no digit names the clash from the other
+  // letters' digits too: it is not recalled.
+  if (!deduction || deduction->combinations != 0) memo_.remember(i, state.domains, carries, deduction);
+  return deduction;
+}
+
+std::optional<Deduction> Explainer::bounds(const Domains& domains) const {
+  // Bounds read no carry.
+  constexpr CarryRow kNoCarries{};
+  for (std::size_t e = 0; e < 6; ++e) {
+    const std::size_t slot = checks_.size() + e;
+    const std::vector<int>& letters = equation_letters_[e];
+    if (const std::optional<Deduction>* concluded = memo_.recall(slot, letters, domains, kNoCarries)) {
+      if (*concluded) return recalled(*concluded, domains, letters);
+      continue;
+    }
+    std::optional<Deduction> deduction = bounds_on_equation(view_, static_cast<int>(e), domains);
+    memo_.remember(slot, domains, kNoCarries, deduction);
+    if (deduction) return deduction;
+  }
+  return std::nullopt;
+}
+
 int tool_tier(const Deduction& deduction) {
   switch (deduction.rule) {
     case Rule::kUnits:
@@ -121,15 +172,12 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
     }
     return best_progress == 2 && best->equation == last_equation;
   };
-  std::vector<int> undecided(checks_.size());
+  std::array<int, kMostPlaceChecks> undecided;
   for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = undecided_among(domains, checks_[i].letters);
   auto run_checks = [&](int lowest, int highest) {
     for (std::size_t i = 0; i < checks_.size(); ++i) {
-      const PlaceCheck& check = checks_[i];
-      if (undecided[i] < lowest || undecided[i] > highest || (lowest > 1 && is_named_check(view_, check))) {
-        continue;
-      }
-      if (consider(run_check(view_, domains, state.carries, check, kMostCombinations))) return;
+      if (undecided[i] < lowest || undecided[i] > highest || (lowest > 1 && named_[i])) continue;
+      if (consider(run_place_check(i, state))) return;
     }
   };
   run_checks(0, 1);
@@ -138,14 +186,10 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
     if (consider(rule(view_, domains))) return best;
   }
   for (std::size_t i = 0; i < checks_.size(); ++i) {
-    const PlaceCheck& check = checks_[i];
-    if (undecided[i] > 1 && is_named_check(view_, check) &&
-        consider(run_check(view_, domains, state.carries, check, kMostCombinations))) {
-      return best;
-    }
+    if (undecided[i] > 1 && named_[i] && consider(run_place_check(i, state))) return best;
   }
   if (best) return best;
-  if (consider(bounds_rule(view_, domains)) || best) return best;
+  if (consider(bounds(domains)) || best) return best;
   for (const auto& [lowest, highest] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{4, kLetterCount}}) {
     run_checks(lowest, highest);
     if (best) return best;

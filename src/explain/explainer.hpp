@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "explain/check_memo.hpp"
 #include "explain/grid_view.hpp"
 #include "explain/place_checks.hpp"
 #include "explain/step_facts.hpp"
@@ -35,7 +36,7 @@ int tool_tier(const Deduction& deduction);
 
 class Explainer {
  public:
-  explicit Explainer(const GridView& view) : view_(view), checks_(place_checks(view, open_domains())) {}
+  explicit Explainer(const GridView& view);
 
   // Steps from `start` (known digits already taken from the other letters)
   // until the outcome is certain or `most_steps` are taken; `keep_going`
@@ -73,10 +74,23 @@ class Explainer {
   bool advance(ReasoningState& state, int& last_equation, Run& run) const;
   std::optional<Deduction> next_deduction(const ReasoningState& state, int last_equation, bool choose) const;
   StepFacts trial_step(const ReasoningState& state, bool& several) const;
+  // What check `i` concludes; recalled without trying it when it read the
+  // same digits and carries before.
+  std::optional<Deduction> run_place_check(std::size_t i, const ReasoningState& state) const;
+  // The bounds of the first equation that has some, trying only equations
+  // whose letters changed since they last had none.
+  std::optional<Deduction> bounds(const Domains& domains) const;
 
   const GridView& view_;
   // The checks the grid offers: which letters each reads never changes.
   std::vector<PlaceCheck> checks_;
+  // Whether each is a check a person knows by name.
+  std::vector<bool> named_;
+  // The letters of each equation, which its bounds read.
+  std::array<std::vector<int>, 6> equation_letters_;
+  // What the checks, then the six equations' bounds, last concluded. An
+  // Explainer is used on one thread at a time.
+  mutable CheckMemo memo_;
 };
 
 // The state after `deduction`: its digits, its carries, and known digits

@@ -36,6 +36,7 @@ struct Tail {
   std::array<long, 4> weight{};
   int count = 0;
 
+  Tail() = default;
   Tail(const NumberView& number, int places) {
     for (int place = 0; place < places; ++place) {
       const LetterCode letter = code_at(number, place);
@@ -115,10 +116,25 @@ Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
   return deduction;
 }
 
-template <typename Test>
-std::optional<Support> walk(const Domains& domains, const PlaceCheck& check, const Test& test, const MarksWanted& wanted,
-                            long most) {
-  return supported_digits(domains, check.letters, test, wanted, most);
+// The letters of a tail check from the units up, and after how many of them
+// each place from the right is filled: a tail that fails in its last places
+// fails whatever the letters above them.
+WalkOrder tail_order(const GridView& view, const Relation& relation, int width) {
+  WalkOrder order;
+  for (int place = 0; place < width; ++place) {
+    const LetterCode p = code_at(view.number[relation.p], place);
+    const LetterCode q = code_at(view.number[relation.q], place);
+    const LetterCode s = code_at(view.number[relation.s], place);
+    const std::size_t before = order.letters.size();
+    for (const LetterCode code : {p, q, s}) add_letter(order.letters, code);
+    const std::size_t tried = order.letters.size();
+    order.filled[tried] = place + 1;
+    if (tried > 0) order.decided[tried - 1] = tried > before && order.letters[tried - 1] == s && s != p && s != q;
+  }
+  // Before any letter is tried nothing is filled, even where padding is all
+  // the last places hold.
+  order.filled[0] = 0;
+  return order;
 }
 
 // When the check leaves no combination, whether that is only because a
@@ -143,7 +159,20 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
       wanted[2] = 0b0101;
       wanted[3] = 0b1010;
     }
-    return walk(domains, check, [&](const DigitValues& digit) { return column.marks(digit); }, wanted, most);
+    // The column's result digit follows from its terms and the carry in.
+    const bool decided = column.s < kLetterCount && column.s != column.p && column.s != column.q;
+    const auto allowed = [&](std::size_t at, DigitSet open, const DigitValues& digit) {
+      if (!decided || check.order.letters[at] != column.s) return open;
+      const int low = digit[column.p] + digit[column.q];
+      DigitSet sums = 0;
+      for (int in = 0; in <= 1; ++in) {
+        if (column.carry_in < 0 || in == column.carry_in) sums |= digit_bit((low + in) % 10);
+      }
+      return static_cast<DigitSet>(open & sums);
+    };
+    return supported_digits(
+        domains, check.letters, check.order, [&](const DigitValues& digit) { return column.marks(digit); }, allowed,
+        wanted, most);
   }
   const bool whole = check.shape == CheckShape::kWhole;
   const int width = whole ? 4 : check.places;
@@ -153,7 +182,41 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
   const Tail left_tail(p, width);
   const Tail right_tail(q, width);
   const Tail result_tail(s, width);
-  return walk(domains, check,
+  // The last `places` places of the three numbers, for each count of places.
+  std::array<std::array<Tail, 3>, 5> tails{};
+  for (int places = 1; places <= width; ++places) {
+    tails[static_cast<std::size_t>(places)] = {Tail(p, places), Tail(q, places), Tail(s, places)};
+  }
+  // How far the last `places` places are from holding: 0 mod 10^places when they do.
+  const auto miss = [&](int places, const DigitValues& digit) {
+    const auto& [left, right, result] = tails[static_cast<std::size_t>(places)];
+    const long value = sum ? left.value(digit) + right.value(digit) : left.value(digit) * right.value(digit);
+    const long power = kPowerOfTen[places];
+    return ((value - result.value(digit)) % power + power) % power;
+  };
+  // Once a letter fills a place, only the digits that keep the places so far
+  // holding; the result's own digit there follows from the rest.
+  const auto allowed = [&](std::size_t at, DigitSet open, DigitValues& digit) {
+    const int places = check.order.filled[at + 1];
+    if (places == 0) return open;
+    const int letter = check.order.letters[at];
+    if (check.order.decided[at]) {
+      digit[letter] = 0;
+      const long needed = miss(places, digit);
+      const long unit = kPowerOfTen[places - 1];
+      if (needed % unit != 0) return DigitSet{0};
+      // The result's digit d there makes the miss smaller by d x unit.
+      const long d = needed / unit;
+      return static_cast<DigitSet>(open & digit_bit(static_cast<int>(d)));
+    }
+    DigitSet kept = 0;
+    for (DigitSet left = open; left != 0; left &= left - 1) {
+      digit[letter] = lowest_digit(left);
+      if (miss(places, digit) == 0) kept |= digit_bit(digit[letter]);
+    }
+    return kept;
+  };
+  return supported_digits(domains, check.letters, check.order,
               [&](const DigitValues& digit) {
                 const long left = left_tail.value(digit);
                 const long right = right_tail.value(digit);
@@ -163,7 +226,7 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
                 if (value % modulus != result) return -1;
                 return sum ? 1 << (value / modulus) : 1;
               },
-              carry_open ? MarksWanted{0b01, 0b10, 0, 0} : MarksWanted{}, most);
+              allowed, carry_open ? MarksWanted{0b01, 0b10, 0, 0} : MarksWanted{}, most);
 }
 
 void find_clash(const GridView& view, const CarryFacts& carries, const PlaceCheck& check, const Domains& domains,
@@ -212,6 +275,12 @@ std::vector<PlaceCheck> place_checks(const GridView& view, const Domains& domain
     check.places = places;
     check.column = column;
     check.undecided = undecided_among(domains, letters);
+    const Relation& relation = view.equation[e].relation;
+    if (shape == CheckShape::kColumn) {
+      check.order.letters = letters;
+    } else {
+      check.order = tail_order(view, relation, shape == CheckShape::kWhole ? 4 : places);
+    }
     check.letters = std::move(letters);
     checks.push_back(std::move(check));
   };
@@ -246,12 +315,13 @@ std::optional<Deduction> run_check(const GridView& view, const Domains& domains,
   deduction.combinations = support->combinations;
   deduction.after = domains;
   for (const int letter : check.letters) deduction.after[letter] = support->supported[letter];
-  if (support->combinations <= 3) deduction.shown = support->first;
+  const auto first = static_cast<std::size_t>(std::min(support->combinations, 4L));
+  if (support->combinations <= 3) deduction.shown.assign(support->first.begin(), support->first.begin() + first);
   const Relation& relation = view.equation[check.equation].relation;
   if (check.shape == CheckShape::kColumn) {
     deduction.carry_in = carries[check.equation][check.column];
     if (deduction.carry_in < 0 && support->combinations <= 3) {
-      for (const int marks : support->first_marks) deduction.shown_carry_in.push_back(agreed_carry(marks, true));
+      for (std::size_t i = 0; i < first; ++i) deduction.shown_carry_in.push_back(agreed_carry(support->first_marks[i], true));
     }
     const int columns = sum_columns(view, relation);
     const int in = agreed_carry(support->marks, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "explain/deduction.hpp"
+#include "explain/digit_support.hpp"
 #include "explain/grid_view.hpp"
 
 namespace lettercross {
@@ -20,7 +21,13 @@ struct PlaceCheck {
   int column = 0;  // kColumn
   std::vector<int> letters;
   int undecided = 0;
+  // The letters as the check tries them: a tail's from the units up.
+  WalkOrder order;
 };
+
+// The most checks a grid offers: four columns, two tails and the whole of
+// each of six equations.
+constexpr std::size_t kMostPlaceChecks = 6 * 7;
 
 // How many of `letters` have more than one digit open.
 int undecided_among(const Domains& domains, const std::vector<int>& letters);

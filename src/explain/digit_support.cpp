@@ -1,0 +1,23 @@
+#include "explain/digit_support.hpp"
+
+#include <utility>
+
+namespace lettercross::detail {
+
+void order_first(Support& support, const std::vector<int>& letters) {
+  const auto before = [&](std::size_t a, std::size_t b) {
+    for (const int letter : letters) {
+      if (support.first[a][letter] != support.first[b][letter]) return support.first[a][letter] < support.first[b][letter];
+    }
+    return false;
+  };
+  // At most four: an insertion sort.
+  for (std::size_t i = 1; i < static_cast<std::size_t>(support.combinations); ++i) {
+    for (std::size_t j = i; j > 0 && before(j, j - 1); --j) {
+      std::swap(support.first[j], support.first[j - 1]);
+      std::swap(support.first_marks[j], support.first_marks[j - 1]);
+    }
+  }
+}
+
+}  // namespace lettercross::detail
