@@ -59,20 +59,35 @@ void BM_ExplainGeneratedUniquePuzzles(benchmark::State& state) {
 }
 BENCHMARK(BM_ExplainGeneratedUniquePuzzles)->Unit(benchmark::kMillisecond);
 
-// The level alone of the same puzzles: no text, and it stops once expert.
-void BM_RateLevelGeneratedUniquePuzzles(benchmark::State& state) {
+std::vector<PuzzleGrid> generated_unique_grids() {
   std::vector<PuzzleGrid> grids;
   std::mt19937 rng(2024);
   for (int i = 0; i < 400; ++i) {
     const testing::GeneratedPuzzle generated = testing::generate_puzzle(rng);
     if (survey_solutions(generated.grid, 0, 2).count == 1) grids.push_back(generated.grid);
   }
+  return grids;
+}
+
+// The level alone of the same puzzles: no text, and it stops once expert.
+void BM_RateLevelGeneratedUniquePuzzles(benchmark::State& state) {
+  const std::vector<PuzzleGrid> grids = generated_unique_grids();
   for (auto _ : state) {
     for (const PuzzleGrid& grid : grids) benchmark::DoNotOptimize(rate_level(grid));
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * grids.size()));
 }
 BENCHMARK(BM_RateLevelGeneratedUniquePuzzles)->Unit(benchmark::kMillisecond);
+
+// Every feature of the same puzzles, as --check rates them.
+void BM_RatePuzzleGeneratedUniquePuzzles(benchmark::State& state) {
+  const std::vector<PuzzleGrid> grids = generated_unique_grids();
+  for (auto _ : state) {
+    for (const PuzzleGrid& grid : grids) benchmark::DoNotOptimize(rate_puzzle(grid));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * grids.size()));
+}
+BENCHMARK(BM_RatePuzzleGeneratedUniquePuzzles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lettercross

@@ -17,7 +17,15 @@ constexpr DigitSet kAllDigits = 0x3ff;
 
 constexpr DigitSet digit_bit(int digit) { return static_cast<DigitSet>(1u << digit); }
 
-inline int digit_count(DigitSet set) { return __builtin_popcount(set); }
+// Counted by halves, quarters... in the register: the build targets no
+// processor with a counting instruction, and a call per count is slow.
+constexpr int digit_count(DigitSet set) {
+  unsigned bits = set;
+  bits -= (bits >> 1) & 0x5555u;
+  bits = (bits & 0x3333u) + ((bits >> 2) & 0x3333u);
+  bits = (bits + (bits >> 4)) & 0x0f0fu;
+  return static_cast<int>((bits + (bits >> 8)) & 0x1fu);
+}
 
 // The smallest digit of a set that is not empty.
 inline int lowest_digit(DigitSet set) { return __builtin_ctz(set); }

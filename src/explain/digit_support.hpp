@@ -69,17 +69,23 @@ class SupportWalk {
       const int marks = test_(values_);
       if (marks < 0) return false;
       ++support_.combinations;
+      bool grew = (support_.marks | marks) != support_.marks;
       support_.marks |= marks;
       if (support_.combinations <= 4) {
         support_.first[static_cast<std::size_t>(support_.combinations - 1)] = values_;
         support_.first_marks[static_cast<std::size_t>(support_.combinations - 1)] = marks;
+        grew = true;
       }
+      for (const int letter : letters) {
+        const DigitSet bit = digit_bit(values_[letter]);
+        grew |= (support_.supported[letter] & bit) == 0;
+        support_.supported[letter] |= bit;
+      }
+      // Nothing new seen: still as incomplete as before.
+      if (!grew) return false;
       bool complete = support_.combinations > 3;
       for (const int group : wanted_) complete &= group == 0 || (support_.marks & group) != 0;
-      for (const int letter : letters) {
-        support_.supported[letter] |= digit_bit(values_[letter]);
-        complete &= support_.supported[letter] == domains_[letter];
-      }
+      for (const int letter : letters) complete &= support_.supported[letter] == domains_[letter];
       return complete;
     }
     const int letter = letters[at];

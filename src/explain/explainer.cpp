@@ -173,7 +173,8 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
     return best_progress == 2 && best->equation == last_equation;
   };
   std::array<int, kMostPlaceChecks> undecided;
-  for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = undecided_among(domains, checks_[i].letters);
+  const LetterSet open = undecided_letters(domains);
+  for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = digit_count(checks_[i].letter_set & open);
   auto run_checks = [&](int lowest, int highest) {
     for (std::size_t i = 0; i < checks_.size(); ++i) {
       if (undecided[i] < lowest || undecided[i] > highest || (lowest > 1 && named_[i])) continue;

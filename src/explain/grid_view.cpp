@@ -72,6 +72,7 @@ std::string tail_text(const NumberView& number, int places) {
 
 std::vector<int> tail_letters(const GridView& view, const Relation& relation, int places) {
   std::vector<int> letters;
+  letters.reserve(kLetterCount);
   for (const int n : {relation.p, relation.q, relation.s}) {
     for (int i = 4 - places; i < 4; ++i) {
       const LetterCode code = view.number[n].code[i];

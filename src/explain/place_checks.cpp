@@ -22,6 +22,7 @@ int longest(const GridView& view, const Relation& relation) {
 // the result has beyond it.
 std::vector<int> column_letters(const GridView& view, const Relation& relation, int column) {
   std::vector<int> letters;
+  letters.reserve(kLetterCount);
   add_letter(letters, code_at(view.number[relation.p], column));
   add_letter(letters, code_at(view.number[relation.q], column));
   const bool last = column == sum_columns(view, relation) - 1;
@@ -121,6 +122,7 @@ Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
 // fails whatever the letters above them.
 WalkOrder tail_order(const GridView& view, const Relation& relation, int width) {
   WalkOrder order;
+  order.letters.reserve(kLetterCount);
   for (int place = 0; place < width; ++place) {
     const LetterCode p = code_at(view.number[relation.p], place);
     const LetterCode q = code_at(view.number[relation.q], place);
@@ -253,7 +255,37 @@ void find_clash(const GridView& view, const CarryFacts& carries, const PlaceChec
   }
 }
 
+// The carries a check settles: {place of its equation, carry into it}.
+std::vector<std::array<int, 2>> settled_carries(const GridView& view, const CarryFacts& carries, const PlaceCheck& check,
+                                                const Support& support) {
+  std::vector<std::array<int, 2>> settled;
+  if (support.combinations == 0) return settled;
+  const Relation& relation = view.equation[check.equation].relation;
+  if (check.shape == CheckShape::kColumn) {
+    const int in = agreed_carry(support.marks, true);
+    if (carries[check.equation][check.column] < 0 && in >= 0) settled.push_back({check.column, in});
+    const int out = agreed_carry(support.marks, false);
+    if (check.column + 1 < sum_columns(view, relation) && out >= 0 && carries[check.equation][check.column + 1] < 0) {
+      settled.push_back({check.column + 1, out});
+    }
+  } else if (check.shape == CheckShape::kPlaces && relation.kind == RelationKind::kSum) {
+    const int out = (support.marks & 0b10) == 0 ? 0 : (support.marks & 0b01) == 0 ? 1 : -1;
+    if (out >= 0 && check.places < sum_columns(view, relation) && carries[check.equation][check.places] < 0) {
+      settled.push_back({check.places, out});
+    }
+  }
+  return settled;
+}
+
 }  // namespace
+
+LetterSet undecided_letters(const Domains& domains) {
+  LetterSet undecided = 0;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (!is_single(domains[letter])) undecided |= static_cast<LetterSet>(1u << letter);
+  }
+  return undecided;
+}
 
 int undecided_among(const Domains& domains, const std::vector<int>& letters) {
   int count = 0;
@@ -267,6 +299,7 @@ int sum_columns(const GridView& view, const Relation& relation) {
 
 std::vector<PlaceCheck> place_checks(const GridView& view, const Domains& domains) {
   std::vector<PlaceCheck> checks;
+  checks.reserve(kMostPlaceChecks);
   auto add = [&](int e, CheckShape shape, int places, int column, std::vector<int> letters) {
     if (letters.empty()) return;
     PlaceCheck check;
@@ -281,6 +314,7 @@ std::vector<PlaceCheck> place_checks(const GridView& view, const Domains& domain
     } else {
       check.order = tail_order(view, relation, shape == CheckShape::kWhole ? 4 : places);
     }
+    for (const int letter : letters) check.letter_set |= static_cast<LetterSet>(1u << letter);
     check.letters = std::move(letters);
     checks.push_back(std::move(check));
   };
@@ -310,6 +344,10 @@ std::optional<Deduction> run_check(const GridView& view, const Domains& domains,
                                    const PlaceCheck& check, long most) {
   const std::optional<Support> support = support_of(view, domains, carries, check, most);
   if (!support) return std::nullopt;
+  std::vector<std::array<int, 2>> settled = settled_carries(view, carries, check, *support);
+  bool narrows = false;
+  for (const int letter : check.letters) narrows |= support->supported[letter] != domains[letter];
+  if (!narrows && settled.empty()) return std::nullopt;
   Deduction deduction = check_deduction(view, check);
   deduction.undecided = undecided_among(domains, check.letters);
   deduction.combinations = support->combinations;
@@ -317,28 +355,14 @@ std::optional<Deduction> run_check(const GridView& view, const Domains& domains,
   for (const int letter : check.letters) deduction.after[letter] = support->supported[letter];
   const auto first = static_cast<std::size_t>(std::min(support->combinations, 4L));
   if (support->combinations <= 3) deduction.shown.assign(support->first.begin(), support->first.begin() + first);
-  const Relation& relation = view.equation[check.equation].relation;
   if (check.shape == CheckShape::kColumn) {
     deduction.carry_in = carries[check.equation][check.column];
     if (deduction.carry_in < 0 && support->combinations <= 3) {
       for (std::size_t i = 0; i < first; ++i) deduction.shown_carry_in.push_back(agreed_carry(support->first_marks[i], true));
     }
-    const int columns = sum_columns(view, relation);
-    const int in = agreed_carry(support->marks, true);
-    if (deduction.carry_in < 0 && in >= 0 && support->combinations > 0) deduction.settled.push_back({check.column, in});
-    const int out = agreed_carry(support->marks, false);
-    if (check.column + 1 < columns && out >= 0 && carries[check.equation][check.column + 1] < 0 &&
-        support->combinations > 0) {
-      deduction.settled.push_back({check.column + 1, out});
-    }
-  } else if (check.shape == CheckShape::kPlaces && relation.kind == RelationKind::kSum && support->combinations > 0) {
-    const int out = (support->marks & 0b10) == 0 ? 0 : (support->marks & 0b01) == 0 ? 1 : -1;
-    if (out >= 0 && check.places < sum_columns(view, relation) && carries[check.equation][check.places] < 0) {
-      deduction.settled.push_back({check.places, out});
-    }
   }
+  deduction.settled = std::move(settled);
   if (support->combinations == 0) find_clash(view, carries, check, domains, deduction);
-  if (deduction.after == domains && deduction.settled.empty()) return std::nullopt;
   return deduction;
 }
 

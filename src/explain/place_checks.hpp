@@ -3,6 +3,7 @@
 // equation, each by trying the open digits of the letters it reads.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,9 @@
 
 namespace lettercross {
 
+// A set of letters, bit `code` for each.
+using LetterSet = std::uint16_t;
+
 // One way to read one equation, and what it costs a person: the letters it
 // reads and how many of them are still undecided.
 struct PlaceCheck {
@@ -20,6 +24,7 @@ struct PlaceCheck {
   int places = 0;  // kPlaces
   int column = 0;  // kColumn
   std::vector<int> letters;
+  LetterSet letter_set = 0;  // the same, a bit each
   int undecided = 0;
   // The letters as the check tries them: a tail's from the units up.
   WalkOrder order;
@@ -28,6 +33,9 @@ struct PlaceCheck {
 // The most checks a grid offers: four columns, two tails and the whole of
 // each of six equations.
 constexpr std::size_t kMostPlaceChecks = 6 * 7;
+
+// The letters with more than one digit open.
+LetterSet undecided_letters(const Domains& domains);
 
 // How many of `letters` have more than one digit open.
 int undecided_among(const Domains& domains, const std::vector<int>& letters);
