@@ -41,6 +41,47 @@ inline bool all_hold(const StepChecks& checks, const Values& outer, int digit, c
   return true;
 }
 
+// A sum check that decides the digit of the letter completing it: the
+// check's miss grows by `growth` per unit of that digit, and with a modulus
+// that growth is one place's value (or its negative), so exactly one digit
+// can make the miss pass; without one (the whole numbers) at most one can.
+struct DecidingCheck {
+  bool deciding = false;
+  std::uint8_t p = 0;
+  std::uint8_t q = 0;
+  std::uint8_t s = 0;
+  int modulus = 0;
+  int growth = 0;
+};
+
+DecidingCheck deciding_check(const StepChecks& checks, const Values& weight) {
+  for (int i = 0; i < checks.count; ++i) {
+    const StepCheck& c = checks.check[i];
+    if (c.kind != RelationKind::kSum) continue;
+    const int growth = weight[c.p] + weight[c.q] - weight[c.s];
+    const int m = c.modulus;
+    const bool decides = m == 0 ? growth != 0 : ((growth % m + m) % m == m / 10 || (growth % m + m) % m == m - m / 10);
+    if (decides) return {true, c.p, c.q, c.s, m, growth};
+  }
+  return {};
+}
+
+// The one digit that can pass the check, from the numbers without it; -1
+// when none can.
+inline int decided_digit(const DecidingCheck& c, const Values& outer) {
+  const int miss = outer[c.p] + outer[c.q] - outer[c.s];
+  if (c.modulus == 0) {
+    if (miss % c.growth != 0) return -1;
+    const int digit = -miss / c.growth;
+    return digit >= 0 && digit <= 9 ? digit : -1;
+  }
+  const int m = c.modulus;
+  const int unit = m / 10;
+  // miss + digit x growth = 0 modulo m, where growth is +unit or -unit.
+  const int wanted = (c.growth % m + m) % m == unit ? (m - miss % m) % m : (miss % m + m) % m;
+  return wanted % unit == 0 ? wanted / unit : -1;
+}
+
 class PlannedWalk {
  public:
   PlannedWalk(const PuzzleGrid& grid, SolutionVisitor& visitor)
@@ -60,6 +101,7 @@ class PlannedWalk {
                                 static_cast<std::uint8_t>(r.s), check.modulus};
       }
     }
+    for (int step = 0; step < kLetterCount; ++step) deciding_[step] = deciding_check(checks_[step + 1], weight_[step]);
   }
 
   bool run() {
@@ -71,18 +113,25 @@ class PlannedWalk {
 
  private:
   void descend(int step, unsigned used, const Values& outer) {
+    if (deciding_[step].deciding) {
+      const int d = decided_digit(deciding_[step], outer);
+      if (d >= first_digit_[step]) take(step, d, used, outer);
+      return;
+    }
+    for (int d = first_digit_[step]; d <= 9 && !stopped_; ++d) take(step, d, used, outer);
+  }
+
+  void take(int step, int d, unsigned used, const Values& outer) {
     const Values& weight = weight_[step];
-    for (int d = first_digit_[step]; d <= 9 && !stopped_; ++d) {
-      if (used & (1u << d)) continue;
-      if (!all_hold(checks_[step + 1], outer, d, weight)) continue;
-      digits_[letter_[step]] = static_cast<std::uint8_t>(d);
-      if (step + 1 < kLetterCount) {
-        Values values;
-        for (int n = 0; n < 9; ++n) values[n] = outer[n] + d * weight[n];
-        descend(step + 1, used | (1u << d), values);
-      } else {
-        stopped_ = !visitor_.visit(digits_);
-      }
+    if (used & (1u << d)) return;
+    if (!all_hold(checks_[step + 1], outer, d, weight)) return;
+    digits_[letter_[step]] = static_cast<std::uint8_t>(d);
+    if (step + 1 < kLetterCount) {
+      Values values;
+      for (int n = 0; n < 9; ++n) values[n] = outer[n] + d * weight[n];
+      descend(step + 1, used | (1u << d), values);
+    } else {
+      stopped_ = !visitor_.visit(digits_);
     }
   }
 
@@ -92,6 +141,7 @@ class PlannedWalk {
   std::array<int, kLetterCount> first_digit_{};
   std::array<Values, kLetterCount> weight_{};
   std::array<StepChecks, kLetterCount + 1> checks_{};
+  std::array<DecidingCheck, kLetterCount> deciding_{};
   Assignment digits_{};
   bool stopped_ = false;
 };
