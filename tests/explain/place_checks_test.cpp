@@ -44,7 +44,7 @@ TEST(PlaceChecks, CuttingATailConcludesWhatTryingEveryCombinationDoes) {
     if (scratch_result_can_matter(generated.grid)) continue;
     const GridView view = view_grid(generated.grid, testing::lines_of(generated.grid));
     const ReasoningState start{open_domains(), no_carry_facts()};
-    const Run run = Explainer(view).run(start, 60);
+    const lettercross::Run run = Explainer(view).run(start, 60);
     ReasoningState state = start;
     for (const StepFacts& step : run.steps) {
       state.domains = step.before;
