@@ -6,8 +6,10 @@ namespace lettercross::detail {
 
 void order_first(Support& support, const std::vector<int>& letters) {
   const auto before = [&](std::size_t a, std::size_t b) {
+    const DigitValues& one = support.first[a];
+    const DigitValues& other = support.first[b];
     for (const int letter : letters) {
-      if (support.first[a][letter] != support.first[b][letter]) return support.first[a][letter] < support.first[b][letter];
+      if (one[letter] != other[letter]) return one[letter] < other[letter];
     }
     return false;
   };

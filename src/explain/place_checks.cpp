@@ -256,8 +256,8 @@ void find_clash(const GridView& view, const CarryFacts& carries, const PlaceChec
 }
 
 // The carries a check settles: {place of its equation, carry into it}.
-std::vector<std::array<int, 2>> settled_carries(const GridView& view, const CarryFacts& carries, const PlaceCheck& check,
-                                                const Support& support) {
+std::vector<std::array<int, 2>> settled_carries(const GridView& view, const CarryFacts& carries,
+                                                const PlaceCheck& check, const Support& support) {
   std::vector<std::array<int, 2>> settled;
   if (support.combinations == 0) return settled;
   const Relation& relation = view.equation[check.equation].relation;
@@ -358,7 +358,9 @@ std::optional<Deduction> run_check(const GridView& view, const Domains& domains,
   if (check.shape == CheckShape::kColumn) {
     deduction.carry_in = carries[check.equation][check.column];
     if (deduction.carry_in < 0 && support->combinations <= 3) {
-      for (std::size_t i = 0; i < first; ++i) deduction.shown_carry_in.push_back(agreed_carry(support->first_marks[i], true));
+      for (std::size_t i = 0; i < first; ++i) {
+        deduction.shown_carry_in.push_back(agreed_carry(support->first_marks[i], true));
+      }
     }
   }
   deduction.settled = std::move(settled);
