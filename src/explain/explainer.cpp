@@ -174,6 +174,7 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
   };
   std::array<int, kMostPlaceChecks> undecided;
   const LetterSet open = undecided_letters(domains);
+  // Letter sets share the digit sets' bits: the count works on both.
   for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = digit_count(checks_[i].letter_set & open);
   auto run_checks = [&](int lowest, int highest) {
     for (std::size_t i = 0; i < checks_.size(); ++i) {

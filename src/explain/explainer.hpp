@@ -77,8 +77,8 @@ class Explainer {
   // What check `i` concludes; recalled without trying it when it read the
   // same digits and carries before.
   std::optional<Deduction> run_place_check(std::size_t i, const ReasoningState& state) const;
-  // The bounds of the first equation that has some, trying only equations
-  // whose letters changed since they last had none.
+  // The bounds of the first equation that has some; an equation whose
+  // letters' digits are as when it was last tried is recalled, not tried.
   std::optional<Deduction> bounds(const Domains& domains) const;
 
   const GridView& view_;
