@@ -1,11 +1,26 @@
 #include "generate/operator_rule.hpp"
 
+#include "generate/grid_drawing.hpp"
+
 namespace lettercross {
 namespace {
 
 constexpr OpCode kKinds[] = {OpCode::kMultiply, OpCode::kAdd, OpCode::kSubtract, OpCode::kDivide};
 
 int index_of(OpCode op) { return static_cast<int>(op); }
+
+bool closes_rarely(const GridOperators& ops) { return grid_drawing(ops) == GridDrawing::kRarelyCloses; }
+
+// Whether any set of six allowed operators that keeps the rule closes at a
+// useful rate.
+bool allows_closing_set(const OperatorRule& rule) {
+  for (int code = 0; code < 4 * 4 * 4 * 4 * 4 * 4; ++code) {
+    GridOperators ops{};
+    for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = kKinds[(code >> (2 * i)) % 4];
+    if (follows_rule(ops, rule) && !closes_rarely(ops)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -14,11 +29,13 @@ OperatorRule operator_rule(const std::optional<std::string>& ops) {
   if (!ops) {
     for (const OpCode kind : kKinds) rule.allowed[index_of(kind)] = true;
     rule.fewest_kinds = 3;
+    rule.closing_sets_only = allows_closing_set(rule);
     return rule;
   }
   for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
+  rule.closing_sets_only = allows_closing_set(rule);
   return rule;
 }
 
@@ -52,7 +69,7 @@ GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
   GridOperators ops{};
   do {
     for (OpCode& op : ops) op = choices[random.below(static_cast<std::uint64_t>(count))];
-  } while (!follows_rule(ops, rule));
+  } while (!follows_rule(ops, rule) || (rule.closing_sets_only && closes_rarely(ops)));
   return ops;
 }
 

@@ -18,6 +18,9 @@ struct OperatorRule {
   std::array<bool, 5> allowed{};
   // How many different kinds the six operators must show at least.
   int fewest_kinds = 0;
+  // Whether some set the rule allows closes at a useful rate (see
+  // grid_drawing): then only such sets are drawn.
+  bool closing_sets_only = false;
 };
 
 // The rule for the --ops value ("x+-:" characters, repeats allowed), or the
@@ -29,7 +32,8 @@ std::string impossible_rule_reason(const OperatorRule& rule);
 
 bool follows_rule(const GridOperators& ops, const OperatorRule& rule);
 
-// Six operators following the rule, each drawn from the allowed kinds.
+// Six operators following the rule, each drawn from the allowed kinds, and
+// a set that closes at a useful rate when the rule allows any.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);
 
 }  // namespace lettercross

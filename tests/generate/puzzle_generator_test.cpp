@@ -154,10 +154,10 @@ TEST(PuzzleGenerator, TheSameSeedMakesTheSameBytes) {
   // Pinned, so that every machine and library makes these very bytes: the
   // engine's sequence is fixed, and every draw from it is the program's own.
   EXPECT_EQ(puzzles_text(1, std::nullopt, 2),
-            "FFAK : F = BBEA\r\n+   x   +\r\nEF + EAH = KBB\r\nFECG - AJD = BJKD\r\n"
-            "AADD + JKFG = HFFG\r\n+   +   -\r\nC x BKK = FAEC\r\nAADC - EJDJ = GKDA\r\n");
+            "KDH + FA = EJH\r\n-   -   :\r\nGDF : JK = BK\r\nFC - KB = DD\r\n"
+            "ADAH : AK = ACG\r\nx   +   +\r\nB x BHKJ = EDHF\r\nBJKD + BHEA = EEJE\r\n");
   EXPECT_EQ(puzzles_text(1, std::string("+-:"), 1),
-            "EKKK - GJ = HJFB\r\n:   +   -\r\nCK + AHGB = AHDB\r\nGKK + AHJK = GBJK\r\n");
+            "AFJJ - CGAK = DADJ\r\n+   -   :\r\nCGKB - CGKD = H\r\nHAGD : CE = CDE\r\n");
 }
 
 TEST(PuzzleGenerator, AFilterDropsThePuzzlesItRefuses) {
