@@ -7,6 +7,13 @@ namespace {
 
 constexpr OpCode kKinds[] = {OpCode::kMultiply, OpCode::kAdd, OpCode::kSubtract, OpCode::kDivide};
 
+// A set built from the corner gives a grid at almost every draw, where a set
+// drawn forwards gives one in tens or hundreds of draws. Taken whenever drawn,
+// those sets made over half of the puzzles, all with a two-digit N6 and N8,
+// and having fewer grids each they repeated within a run; taken one time in
+// four they make about a fifth, and a run is faster too.
+constexpr std::uint64_t kCornerOdds = 4;
+
 int index_of(OpCode op) { return static_cast<int>(op); }
 
 bool closes_rarely(const GridOperators& ops) { return grid_drawing(ops) == GridDrawing::kRarelyCloses; }
@@ -69,7 +76,8 @@ GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
   GridOperators ops{};
   do {
     for (OpCode& op : ops) op = choices[random.below(static_cast<std::uint64_t>(count))];
-  } while (!follows_rule(ops, rule) || (rule.closing_sets_only && closes_rarely(ops)));
+  } while (!follows_rule(ops, rule) || (rule.closing_sets_only && closes_rarely(ops)) ||
+           (grid_drawing(ops) == GridDrawing::kFromTheCorner && random.below(kCornerOdds) != 0));
   return ops;
 }
 
