@@ -1,8 +1,6 @@
 #include "generate/grid_drawing.hpp"
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
+#include "generate/operator_sets.hpp"
 
 namespace lettercross {
 namespace {
@@ -54,38 +52,14 @@ constexpr const char* kBuiltFromTheCorner =
     "-::+-: -::+:- -::+:: -::--: -::-:- :--:-: :-::-- ::-:-- :::::- "
     ;
 
-// Six op codes, each below 5, as one number.
-constexpr std::size_t kSetCount = 5 * 5 * 5 * 5 * 5 * 5;
-
-std::size_t operators_key(const GridOperators& ops) {
-  std::size_t key = 0;
-  for (const OpCode op : ops) key = 5 * key + static_cast<std::size_t>(op);
-  return key;
-}
-
-using DrawingTable = std::array<GridDrawing, kSetCount>;
-
-void enter(DrawingTable& table, const char* sets, GridDrawing drawing) {
-  for (; *sets != '\0'; sets += 7) {
-    GridOperators ops{};
-    for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = op_code(sets[i]);
-    table[operators_key(ops)] = drawing;
-  }
-}
-
-DrawingTable drawing_table() {
-  DrawingTable table;
-  table.fill(GridDrawing::kRarelyCloses);
-  enter(table, kDrawnForwards, GridDrawing::kForwards);
-  enter(table, kBuiltFromTheCorner, GridDrawing::kFromTheCorner);
-  return table;
-}
-
 }  // namespace
 
 GridDrawing grid_drawing(const GridOperators& ops) {
-  static const DrawingTable table = drawing_table();
-  return table[operators_key(ops)];
+  static const OperatorSets drawn_forwards(kDrawnForwards);
+  static const OperatorSets built_from_the_corner(kBuiltFromTheCorner);
+  if (built_from_the_corner.contains(ops)) return GridDrawing::kFromTheCorner;
+  if (drawn_forwards.contains(ops)) return GridDrawing::kForwards;
+  return GridDrawing::kRarelyCloses;
 }
 
 }  // namespace lettercross

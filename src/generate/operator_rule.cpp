@@ -16,18 +16,7 @@ constexpr std::uint64_t kCornerOdds = 4;
 
 int index_of(OpCode op) { return static_cast<int>(op); }
 
-bool closes_rarely(const GridOperators& ops) { return grid_drawing(ops) == GridDrawing::kRarelyCloses; }
-
-// Whether any set of six allowed operators that keeps the rule closes at a
-// useful rate.
-bool allows_closing_set(const OperatorRule& rule) {
-  for (int code = 0; code < 4 * 4 * 4 * 4 * 4 * 4; ++code) {
-    GridOperators ops{};
-    for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = kKinds[(code >> (2 * i)) % 4];
-    if (follows_rule(ops, rule) && !closes_rarely(ops)) return true;
-  }
-  return false;
-}
+bool closes_usefully(const GridOperators& ops) { return grid_drawing(ops) != GridDrawing::kRarelyCloses; }
 
 }  // namespace
 
@@ -36,14 +25,12 @@ OperatorRule operator_rule(const std::optional<std::string>& ops) {
   if (!ops) {
     for (const OpCode kind : kKinds) rule.allowed[index_of(kind)] = true;
     rule.fewest_kinds = 3;
-    rule.closing_sets_only = allows_closing_set(rule);
-    return rule;
+    return drawing_only(rule, closes_usefully);
   }
   for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  rule.closing_sets_only = allows_closing_set(rule);
-  return rule;
+  return drawing_only(rule, closes_usefully);
 }
 
 std::string impossible_rule_reason(const OperatorRule& rule) {
@@ -67,6 +54,18 @@ bool follows_rule(const GridOperators& ops, const OperatorRule& rule) {
   return kinds >= rule.fewest_kinds;
 }
 
+OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&)) {
+  for (int code = 0; code < 4 * 4 * 4 * 4 * 4 * 4; ++code) {
+    GridOperators ops{};
+    for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = kKinds[(code >> (2 * i)) % 4];
+    if (follows_rule(ops, rule) && sets(ops)) {
+      rule.drawn_sets = sets;
+      return rule;
+    }
+  }
+  return rule;
+}
+
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
   OpCode choices[4];
   int count = 0;
@@ -76,7 +75,7 @@ GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
   GridOperators ops{};
   do {
     for (OpCode& op : ops) op = choices[random.below(static_cast<std::uint64_t>(count))];
-  } while (!follows_rule(ops, rule) || (rule.closing_sets_only && closes_rarely(ops)) ||
+  } while (!follows_rule(ops, rule) || (rule.drawn_sets != nullptr && !rule.drawn_sets(ops)) ||
            (grid_drawing(ops) == GridDrawing::kFromTheCorner && random.below(kCornerOdds) != 0));
   return ops;
 }
