@@ -40,11 +40,12 @@ BENCHMARK(BM_GeneratePuzzleDifferencesAndQuotients)->Unit(benchmark::kMicrosecon
 void BM_GeneratePuzzleWithoutSums(benchmark::State& state) { make_puzzles(state, std::string("x-:")); }
 BENCHMARK(BM_GeneratePuzzleWithoutSums)->Unit(benchmark::kMicrosecond);
 
-// --difficulty LEVEL: puzzles until one is rated at the level (argument: 0
-// easy .. 3 expert). A level the generator gives up on counts no puzzle.
+// --difficulty LEVEL: operators steered toward the level, and puzzles until
+// one is rated at it (argument: 0 easy .. 3 expert). A level the generator
+// gives up on counts no puzzle.
 void BM_GeneratePuzzleOfLevel(benchmark::State& state) {
   const auto level = static_cast<Difficulty>(state.range(0));
-  PuzzleGenerator generator(1, operator_rule(std::nullopt), difficulty_filter(level));
+  PuzzleGenerator generator(1, steered_toward(operator_rule(std::nullopt), level), difficulty_filter(level));
   long made = 0;
   for (auto _ : state) made += generator.next() ? 1 : 0;
   state.SetLabel(difficulty_name(level));

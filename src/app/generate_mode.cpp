@@ -278,7 +278,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
   // The command line lets only the four level names through.
   PuzzleRun run;
   run.seed = seed;
-  run.rule = rule;
+  run.rule = options.difficulty ? steered_toward(rule, *difficulty_named(*options.difficulty)) : rule;
   if (options.difficulty) run.keep = difficulty_filter(*difficulty_named(*options.difficulty));
   run.count = options.count;
   run.jobs = job_count(options);

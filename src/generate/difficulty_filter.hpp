@@ -1,11 +1,12 @@
 // --difficulty: keeps only the puzzles the explaining solver rates at one
-// level.
+// level; the run's operators are steered toward it too (steered_toward).
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "explain/deduction.hpp"
+#include "generate/level_steering.hpp"
 #include "generate/puzzle_generator.hpp"
 
 namespace lettercross {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generate/closing_number.hpp"
+#include "generate/grid_drawing.hpp"
 
 namespace lettercross {
 namespace {
@@ -97,21 +98,24 @@ std::array<int, 4> normal_relation(OpCode op, int left, int right, int result) {
   return {product ? 1 : 0, p, q, s};
 }
 
-// With differences and quotients alone every equation, read backwards,
-// builds its left number from the other two: a - b = c as b + c, a : b = c as
-// b x c. Drawn from the bottom-right corner (N5, N6, N8, N9), the grid is then
-// whole numbers by construction - N4, N2, N7 and N3 follow, and N1 by row 1 -
-// and only column 1 must agree on N1. Drawing until that holds closes about
-// one grid in thousands, almost all of them a row restated as a column.
-// One kind throughout closes for any N5 and is drawn forwards.
+bool reads_backwards(OpCode op) { return op == OpCode::kSubtract || op == OpCode::kDivide; }
+
+// With differences and quotients in rows 2 and 3 and columns 2 and 3, each of
+// those equations, read backwards, builds its left number from the other two:
+// a - b = c as b + c, a : b = c as b x c. Drawn from the bottom-right corner
+// (N5, N6, N8, N9), the grid is then whole numbers by construction - N4, N2,
+// N7 and N3 follow - and only row 1 and column 1 must agree on N1, whatever
+// their operators. Drawing forwards closes about one such grid in thousands,
+// almost all of them a row restated as a column. One kind throughout closes
+// for any N5 and is drawn forwards.
 bool builds_backwards(const GridOperators& ops) {
-  bool differences = false;
-  bool quotients = false;
-  for (const OpCode op : ops) {
-    if (op != OpCode::kSubtract && op != OpCode::kDivide) return false;
-    (op == OpCode::kSubtract ? differences : quotients) = true;
+  for (const int inner : {1, 2, 4, 5}) {
+    if (!reads_backwards(ops[inner])) return false;
   }
-  return differences && quotients;
+  for (const OpCode op : ops) {
+    if (op != ops[0]) return true;
+  }
+  return false;
 }
 
 // The left number of right op result = ... read backwards.
@@ -125,74 +129,143 @@ std::int64_t largest_result(OpCode op, std::int64_t right, std::int64_t most = k
   return op == OpCode::kSubtract ? most - right : most / right;
 }
 
-// Draws N6 and N8, then finds every (N5, N9) that makes N1 agree. N1 by row 1
-// less N1 by column 1 is a x t + b x + c t + d for N5 = x and N9 = t: each of
-// them enters one number on either side, at most once in a product. So for
-// each N9 the one N5 is a division (or the other way round, whichever has
-// fewer values to try), and every grid the draw allows is found.
+// The numbers built from the corner: N2, N3, N4 and N7 from N5, N6, N8, N9.
+struct CornerBuilt {
+  std::int64_t n2, n3, n4, n7;
+};
+
+CornerBuilt build_from_corner(const GridOperators& ops, std::int64_t n5, std::int64_t n6, std::int64_t n8,
+                              std::int64_t n9) {
+  return {left_of(ops[4], n5, n8), left_of(ops[5], n6, n9), left_of(ops[1], n5, n6), left_of(ops[2], n8, n9)};
+}
+
+// What row 1 and column 1 leave to agree, as a whole number that is 0 where
+// they do: N1 by one less N1 by the other, or where neither builds N1 (a sum
+// or product in both) the two ways to it cross-multiplied. For a fixed N5
+// each of N3 and N7 is linear in N9 and N2, N4 do not depend on it, so this
+// is linear in N9.
+std::int64_t disagreement(const GridOperators& ops, const CornerBuilt& b) {
+  const bool row_builds = reads_backwards(ops[0]);
+  const bool column_builds = reads_backwards(ops[3]);
+  if (row_builds && column_builds) return left_of(ops[0], b.n2, b.n3) - left_of(ops[3], b.n4, b.n7);
+  if (row_builds) {
+    const std::int64_t n1 = left_of(ops[0], b.n2, b.n3);
+    return (ops[3] == OpCode::kAdd ? n1 + b.n4 : n1 * b.n4) - b.n7;
+  }
+  if (column_builds) {
+    const std::int64_t n1 = left_of(ops[3], b.n4, b.n7);
+    return (ops[0] == OpCode::kAdd ? n1 + b.n2 : n1 * b.n2) - b.n3;
+  }
+  // N1 = N3 - N2 or N3 / N2 by row 1, N7 - N4 or N7 / N4 by column 1.
+  const bool row_sum = ops[0] == OpCode::kAdd;
+  const bool column_sum = ops[3] == OpCode::kAdd;
+  if (row_sum && column_sum) return (b.n3 - b.n2) - (b.n7 - b.n4);
+  if (!row_sum && !column_sum) return b.n3 * b.n4 - b.n7 * b.n2;
+  if (row_sum) return (b.n3 - b.n2) * b.n4 - b.n7;
+  return b.n3 - (b.n7 - b.n4) * b.n2;
+}
+
+// N1 of a grid whose other numbers agree on it; -1 when it is no whole
+// number.
+std::int64_t first_number(const GridOperators& ops, const CornerBuilt& b) {
+  if (reads_backwards(ops[0])) return left_of(ops[0], b.n2, b.n3);
+  if (reads_backwards(ops[3])) return left_of(ops[3], b.n4, b.n7);
+  if (ops[0] == OpCode::kAdd) return b.n3 - b.n2;
+  return b.n3 % b.n2 == 0 ? b.n3 / b.n2 : -1;
+}
+
+// Draws N6 and N8, then finds every (N5, N9) that makes N1 agree: for each
+// N5 the disagreement is linear in N9, so the one N9 is a division, and
+// every grid the draw allows is found.
 std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSource& random) {
   // Short N6 and N8: every number above them in the grid is a sum or product
   // with them, and the grids with long ones rarely stay within four digits.
   const std::int64_t n6 = random.between(2, 99);
   const std::int64_t n8 = random.between(2, 99);
-  const auto grid_of = [&](std::int64_t n5, std::int64_t n9) {
-    GridNumbers n{};
-    n[4] = static_cast<int>(n5);
-    n[5] = static_cast<int>(n6);
-    n[7] = static_cast<int>(n8);
-    n[8] = static_cast<int>(n9);
-    n[3] = static_cast<int>(left_of(ops[1], n5, n6));
-    n[1] = static_cast<int>(left_of(ops[4], n5, n8));
-    n[6] = static_cast<int>(left_of(ops[2], n8, n9));
-    n[2] = static_cast<int>(left_of(ops[5], n6, n9));
-    return n;
-  };
-  const auto row_less_column = [&](std::int64_t n5, std::int64_t n9) {
-    return left_of(ops[0], left_of(ops[4], n5, n8), left_of(ops[5], n6, n9)) -
-           left_of(ops[3], left_of(ops[1], n5, n6), left_of(ops[2], n8, n9));
-  };
-  const std::int64_t d = row_less_column(0, 0);
-  const std::int64_t b = row_less_column(1, 0) - d;
-  const std::int64_t c = row_less_column(0, 1) - d;
-  const std::int64_t a = row_less_column(1, 1) - d - b - c;
-  // N1 holds N2 and N3 by row 1 and N4 and N7 by column 1, and N2, N4 grow
-  // with N5 as N3, N7 with N9: the smallest of each bounds the others. Most
-  // mixes of operators leave no room at all and are over here, not after
-  // thousands of tries.
+  // N2 and N4 grow with N5 as N3 and N7 with N9: the smallest of each bounds
+  // the others, and where row 1 or column 1 builds N1 from them, so does
+  // N1's limit. Most mixes of operators leave no room at all and are over
+  // here, not after thousands of tries.
   const std::int64_t least_n2 = left_of(ops[4], 1, n8);
   const std::int64_t least_n3 = left_of(ops[5], n6, 1);
   const std::int64_t least_n4 = left_of(ops[1], 1, n6);
   const std::int64_t least_n7 = left_of(ops[2], n8, 1);
-  const std::int64_t last_n5 = std::min(largest_result(ops[4], n8, largest_result(ops[0], least_n3)),
-                                        largest_result(ops[1], n6, largest_result(ops[3], least_n7)));
-  const std::int64_t last_n9 = std::min(largest_result(ops[5], n6, largest_result(ops[0], least_n2)),
-                                        largest_result(ops[2], n8, largest_result(ops[3], least_n4)));
+  std::int64_t most_n2 = kLargestNumber;
+  std::int64_t most_n3 = kLargestNumber;
+  std::int64_t most_n4 = kLargestNumber;
+  std::int64_t most_n7 = kLargestNumber;
+  if (reads_backwards(ops[0])) {
+    most_n2 = largest_result(ops[0], least_n3);
+    most_n3 = largest_result(ops[0], least_n2);
+  }
+  if (reads_backwards(ops[3])) {
+    most_n4 = largest_result(ops[3], least_n7);
+    most_n7 = largest_result(ops[3], least_n4);
+  }
+  const std::int64_t last_n5 = std::min(largest_result(ops[4], n8, most_n2), largest_result(ops[1], n6, most_n4));
+  const std::int64_t last_n9 = std::min(largest_result(ops[5], n6, most_n3), largest_result(ops[2], n8, most_n7));
   if (last_n5 < 1 || last_n9 < 1) return std::nullopt;
   std::vector<GridNumbers> grids;
   const auto keep_if_whole = [&](std::int64_t n5, std::int64_t n9) {
     if (n5 < 1 || n5 > last_n5 || n9 < 1 || n9 > last_n9) return;
-    GridNumbers grid = grid_of(n5, n9);
-    const std::int64_t n1 = left_of(ops[0], grid[1], grid[2]);
-    if (n1 > kLargestNumber) return;
-    grid[0] = static_cast<int>(n1);
+    const CornerBuilt b = build_from_corner(ops, n5, n6, n8, n9);
+    const std::int64_t n1 = first_number(ops, b);
+    if (n1 < 1 || n1 > kLargestNumber || b.n3 > kLargestNumber || b.n7 > kLargestNumber) return;
+    const GridNumbers grid = {static_cast<int>(n1),   static_cast<int>(b.n2), static_cast<int>(b.n3),
+                              static_cast<int>(b.n4), static_cast<int>(n5),   static_cast<int>(n6),
+                              static_cast<int>(b.n7), static_cast<int>(n8),   static_cast<int>(n9)};
     if (numbers_follow_rules(ops, grid)) grids.push_back(grid);
   };
-  if (a == 0 && b == 0 && c == 0 && d == 0) {
-    // Row 1 and column 1 agree whatever N5 and N9 are (N6 = N8 can make
-    // them so): any draw closes.
-    keep_if_whole(random.between(1, static_cast<int>(last_n5)), random.between(1, static_cast<int>(last_n9)));
-  } else if (last_n9 <= last_n5) {
-    for (std::int64_t n9 = 1; n9 <= last_n9; ++n9) {
-      const std::int64_t divisor = a * n9 + b;
-      const std::int64_t dividend = -(c * n9 + d);
-      if (divisor != 0 && dividend % divisor == 0) keep_if_whole(dividend / divisor, n9);
+  // For each N5 the disagreement is linear in N9; where row 1 and column 1
+  // both build N1 it is also linear in N5 for each N9, and the shorter range
+  // is gone through.
+  const bool through_n9 = reads_backwards(ops[0]) && reads_backwards(ops[3]) && last_n9 < last_n5;
+  const std::int64_t last = through_n9 ? last_n9 : last_n5;
+  const auto disagreement_at = [&](std::int64_t fixed, std::int64_t other) {
+    return through_n9 ? disagreement(ops, build_from_corner(ops, other, n6, n8, fixed))
+                      : disagreement(ops, build_from_corner(ops, fixed, n6, n8, other));
+  };
+  for (std::int64_t fixed = 1; fixed <= last; ++fixed) {
+    const std::int64_t at_zero = disagreement_at(fixed, 0);
+    const std::int64_t slope = disagreement_at(fixed, 1) - at_zero;
+    std::int64_t other = -1;
+    if (slope == 0) {
+      // Row 1 and column 1 agree whatever the other number is, or for none.
+      if (at_zero == 0) other = random.between(1, static_cast<int>(through_n9 ? last_n5 : last_n9));
+    } else if (at_zero % slope == 0) {
+      other = -at_zero / slope;
     }
-  } else {
-    for (std::int64_t n5 = 1; n5 <= last_n5; ++n5) {
-      const std::int64_t divisor = a * n5 + c;
-      const std::int64_t dividend = -(b * n5 + d);
-      if (divisor != 0 && dividend % divisor == 0) keep_if_whole(n5, dividend / divisor);
+    if (through_n9) {
+      keep_if_whole(other, fixed);
+    } else {
+      keep_if_whole(fixed, other);
     }
+  }
+  if (grids.empty()) return std::nullopt;
+  return grids[random.below(grids.size())];
+}
+
+// Draws N1, N2 and N4, then takes N5 among those that make the two ways to
+// N9 agree.
+std::optional<GridNumbers> draw_forwards(const GridOperators& ops, RandomSource& random) {
+  GridNumbers n{};
+  n[0] = draw_between(1, kLargestNumber, random);
+  n[1] = draw_right_operand(ops[0], n[0], 5 - digit_count(n[0]), random);
+  n[3] = draw_right_operand(ops[3], n[0], 1, random);
+  if (n[1] < 0 || n[3] < 0) return std::nullopt;
+  n[2] = combine_numbers(ops[0], n[0], n[1]);
+  n[6] = combine_numbers(ops[3], n[0], n[3]);
+  if (n[2] < 0 || n[6] < 0) return std::nullopt;
+
+  const ClosingNumbers closing = closing_numbers(ops, n);
+  if (closing.every_number) {
+    if (draw_any_closing(ops, n, random) < 0) return std::nullopt;
+    return n;
+  }
+  std::vector<GridNumbers> grids;
+  for (const int n5 : closing.numbers) {
+    GridNumbers grid = n;
+    if (closes_grid(ops, grid, n5) && numbers_follow_rules(ops, grid)) grids.push_back(grid);
   }
   if (grids.empty()) return std::nullopt;
   return grids[random.below(grids.size())];
@@ -256,28 +329,13 @@ bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& n) {
 }
 
 std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random) {
-  if (builds_backwards(ops)) return build_backwards(ops, random);
-  GridNumbers n{};
-  n[0] = draw_between(1, kLargestNumber, random);
-  n[1] = draw_right_operand(ops[0], n[0], 5 - digit_count(n[0]), random);
-  n[3] = draw_right_operand(ops[3], n[0], 1, random);
-  if (n[1] < 0 || n[3] < 0) return std::nullopt;
-  n[2] = combine_numbers(ops[0], n[0], n[1]);
-  n[6] = combine_numbers(ops[3], n[0], n[3]);
-  if (n[2] < 0 || n[6] < 0) return std::nullopt;
-
-  const ClosingNumbers closing = closing_numbers(ops, n);
-  if (closing.every_number) {
-    if (draw_any_closing(ops, n, random) < 0) return std::nullopt;
-    return n;
+  switch (grid_drawing(ops)) {
+    case GridDrawing::kFromTheCorner: return build_backwards(ops, random);
+    case GridDrawing::kForwards: return draw_forwards(ops, random);
+    case GridDrawing::kRarelyCloses: break;
   }
-  std::vector<GridNumbers> grids;
-  for (const int n5 : closing.numbers) {
-    GridNumbers grid = n;
-    if (closes_grid(ops, grid, n5) && numbers_follow_rules(ops, grid)) grids.push_back(grid);
-  }
-  if (grids.empty()) return std::nullopt;
-  return grids[random.below(grids.size())];
+  // A rule may allow only such sets: the way that fits their shape.
+  return builds_backwards(ops) ? build_backwards(ops, random) : draw_forwards(ops, random);
 }
 
 }  // namespace lettercross

@@ -37,10 +37,10 @@ int digit_count(int number);
 // relations.
 bool numbers_follow_rules(const GridOperators &ops, const GridNumbers &numbers);
 
-// Draws N1, N2 and N4, then takes N5 among those that make the two ways to
-// N9 agree; differences and quotients mixed are built from the bottom-right
-// corner instead. Nothing when this draw leads to no grid that follows the
-// rules.
+// One draw of numbers for the operators, in the way grid_drawing names for
+// them: N1, N2 and N4 drawn and N5 solved for, or, with differences and
+// quotients in rows 2-3 and columns 2-3, built from the bottom-right corner.
+// Nothing when this draw leads to no grid that follows the rules.
 std::optional<GridNumbers> draw_numbers(const GridOperators &ops, RandomSource &random);
 
 }  // namespace lettercross

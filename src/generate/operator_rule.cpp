@@ -1,11 +1,22 @@
 #include "generate/operator_rule.hpp"
 
+#include "generate/grid_drawing.hpp"
+
 namespace lettercross {
 namespace {
 
 constexpr OpCode kKinds[] = {OpCode::kMultiply, OpCode::kAdd, OpCode::kSubtract, OpCode::kDivide};
 
+// A set built from the corner gives a grid at almost every draw, where a set
+// drawn forwards gives one in tens or hundreds of draws. Taken whenever drawn,
+// those sets made over half of the puzzles, all with a two-digit N6 and N8,
+// and having fewer grids each they repeated within a run; taken one time in
+// four they make about a fifth, and a run is faster too.
+constexpr std::uint64_t kCornerOdds = 4;
+
 int index_of(OpCode op) { return static_cast<int>(op); }
+
+bool closes_usefully(const GridOperators& ops) { return grid_drawing(ops) != GridDrawing::kRarelyCloses; }
 
 }  // namespace
 
@@ -14,12 +25,12 @@ OperatorRule operator_rule(const std::optional<std::string>& ops) {
   if (!ops) {
     for (const OpCode kind : kKinds) rule.allowed[index_of(kind)] = true;
     rule.fewest_kinds = 3;
-    return rule;
+    return drawing_only(rule, closes_usefully);
   }
   for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  return rule;
+  return drawing_only(rule, closes_usefully);
 }
 
 std::string impossible_rule_reason(const OperatorRule& rule) {
@@ -43,6 +54,18 @@ bool follows_rule(const GridOperators& ops, const OperatorRule& rule) {
   return kinds >= rule.fewest_kinds;
 }
 
+OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&)) {
+  for (int code = 0; code < 4 * 4 * 4 * 4 * 4 * 4; ++code) {
+    GridOperators ops{};
+    for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = kKinds[(code >> (2 * i)) % 4];
+    if (follows_rule(ops, rule) && sets(ops)) {
+      rule.drawn_sets = sets;
+      return rule;
+    }
+  }
+  return rule;
+}
+
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
   OpCode choices[4];
   int count = 0;
@@ -52,7 +75,8 @@ GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
   GridOperators ops{};
   do {
     for (OpCode& op : ops) op = choices[random.below(static_cast<std::uint64_t>(count))];
-  } while (!follows_rule(ops, rule));
+  } while (!follows_rule(ops, rule) || (rule.drawn_sets != nullptr && !rule.drawn_sets(ops)) ||
+           (grid_drawing(ops) == GridDrawing::kFromTheCorner && random.below(kCornerOdds) != 0));
   return ops;
 }
 

@@ -18,6 +18,9 @@ struct OperatorRule {
   std::array<bool, 5> allowed{};
   // How many different kinds the six operators must show at least.
   int fewest_kinds = 0;
+  // When set, only the sets it takes are drawn: those that close at a useful
+  // rate (see grid_drawing), or that often make a puzzle of a wanted level.
+  bool (*drawn_sets)(const GridOperators&) = nullptr;
 };
 
 // The rule for the --ops value ("x+-:" characters, repeats allowed), or the
@@ -29,7 +32,12 @@ std::string impossible_rule_reason(const OperatorRule& rule);
 
 bool follows_rule(const GridOperators& ops, const OperatorRule& rule);
 
-// Six operators following the rule, each drawn from the allowed kinds.
+// The rule drawing only the sets `sets` takes, when it allows any of them;
+// else the rule as it is.
+OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&));
+
+// Six operators following the rule, each drawn from the allowed kinds, among
+// the rule's drawn sets.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);
 
 }  // namespace lettercross

@@ -43,15 +43,19 @@ TEST(NumberGridTest, RulesRefuseAGridWhoseColumnsRestateItsRows) {
   EXPECT_FALSE(numbers_follow_rules(ops, restating));
 }
 
-// With differences and quotients mixed the grid is built from its corner and
-// closes by construction: such draws give grids often, every one keeping all
-// the rules.
-TEST(NumberGridTest, MixedDifferencesAndQuotientsCloseOften) {
+// With differences and quotients in rows 2 and 3 and columns 2 and 3 the grid
+// is built from its corner and closes by construction, whatever row 1 and
+// column 1 hold: such draws give grids often, every one keeping all the
+// rules. Row 1 and column 1 take each way of agreeing on N1: both build it,
+// one builds it and the other is a sum or product, neither builds it.
+TEST(NumberGridTest, GridsBuiltFromTheCornerCloseOften) {
   const GridOperators cases[] = {
-      {kMinus, kBy, kBy, kMinus, kBy, kMinus},
-      {kMinus, kBy, kBy, kMinus, kMinus, kBy},
-      {kMinus, kBy, kMinus, kMinus, kBy, kBy},
-      {kMinus, kMinus, kBy, kMinus, kBy, kBy},
+      {kMinus, kBy, kBy, kMinus, kBy, kMinus},  {kMinus, kBy, kBy, kMinus, kMinus, kBy},
+      {kMinus, kBy, kMinus, kMinus, kBy, kBy},  {kMinus, kMinus, kBy, kMinus, kBy, kBy},
+      {kPlus, kMinus, kMinus, kMinus, kBy, kBy}, {kPlus, kBy, kMinus, kMinus, kBy, kBy},
+      {kMinus, kBy, kBy, kPlus, kMinus, kMinus}, {kPlus, kMinus, kMinus, kPlus, kBy, kBy},
+      {kPlus, kBy, kBy, kPlus, kMinus, kMinus},  {kPlus, kMinus, kMinus, kX, kBy, kMinus},
+      {kX, kBy, kMinus, kPlus, kMinus, kMinus},
   };
   for (const GridOperators& ops : cases) {
     RandomSource random(5);

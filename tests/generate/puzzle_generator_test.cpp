@@ -154,10 +154,10 @@ TEST(PuzzleGenerator, TheSameSeedMakesTheSameBytes) {
   // Pinned, so that every machine and library makes these very bytes: the
   // engine's sequence is fixed, and every draw from it is the program's own.
   EXPECT_EQ(puzzles_text(1, std::nullopt, 2),
-            "FFAK : F = BBEA\r\n+   x   +\r\nEF + EAH = KBB\r\nFECG - AJD = BJKD\r\n"
-            "AADD + JKFG = HFFG\r\n+   +   -\r\nC x BKK = FAEC\r\nAADC - EJDJ = GKDA\r\n");
+            "JBDH - AB = JEFB\r\n:   +   -\r\nHEDB - FJJC = BEC\r\nB x FGKJ = AGEC\r\n"
+            "FJG x HH = ECEG\r\n+   x   -\r\nKAKE - CEC = JKFD\r\nFHCA - DCGC = AKBF\r\n");
   EXPECT_EQ(puzzles_text(1, std::string("+-:"), 1),
-            "EKKK - GJ = HJFB\r\n:   +   -\r\nCK + AHGB = AHDB\r\nGKK + AHJK = GBJK\r\n");
+            "FF + FBKG = FAGC\r\n+   :   :\r\nBAE - FH = FD\r\nBJG - JE = JF\r\n");
 }
 
 TEST(PuzzleGenerator, AFilterDropsThePuzzlesItRefuses) {
