@@ -1,7 +1,6 @@
 #include "console/composed_line.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -12,32 +11,14 @@ namespace lettercross {
 
 ComposedLine::ComposedLine() : text_(new char[capacity_]) {}
 
-void ComposedLine::clear() {
-  length_ = 0;
-  piece_count_ = 0;
-  printable_ascii_ = true;
+void ComposedLine::grow(std::size_t capacity) {
+  capacity_ = std::max(capacity_ * 2, capacity);
+  std::unique_ptr<char[]> larger(new char[capacity_]);
+  std::memcpy(larger.get(), text_.get(), length_);
+  text_ = std::move(larger);
 }
 
-char* ComposedLine::room_for(std::size_t bytes) {
-  if (length_ + bytes > capacity_) {
-    capacity_ = std::max(capacity_ * 2, length_ + bytes);
-    std::unique_ptr<char[]> larger(new char[capacity_]);
-    std::memcpy(larger.get(), text_.get(), length_);
-    text_ = std::move(larger);
-  }
-  return text_.get() + length_;
-}
-
-void ComposedLine::end_piece() {
-  if (piece_count_ == kMostPieces) throw std::length_error("a composed line of too many pieces");
-  piece_ends_[piece_count_++] = length_;
-}
-
-void ComposedLine::add_ascii(std::string_view text) {
-  std::memcpy(room_for(text.size()), text.data(), text.size());
-  length_ += text.size();
-  end_piece();
-}
+void ComposedLine::too_many_pieces() { throw std::length_error("a composed line of too many pieces"); }
 
 void ComposedLine::add_text(std::string_view text) {
   if (!is_printable_ascii(text)) printable_ascii_ = false;
@@ -46,21 +27,33 @@ void ComposedLine::add_text(std::string_view text) {
 
 void ComposedLine::add_number(double value) { add_ascii(format_number(value)); }
 
-void ComposedLine::add_number(int value) {
-  // Sign position, digits, trailing space: at most 13 bytes, written in
-  // place, the digits from the last one back.
-  char* const out = room_for(13);
+void ComposedLine::add_numbers(int value, std::size_t count) {
+  if (count == 0) return;
+  if (piece_count_ + count > kMostPieces) too_many_pieces();
+  // Sign position, digits, trailing space: at most 12 bytes, the digits
+  // written from the last one back.
+  char number[12];
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  std::size_t digits = 1;
-  for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) ++digits;
-  out[0] = value < 0 ? '-' : ' ';
-  for (std::size_t i = digits; i > 0; --i) {
-    out[i] = static_cast<char>('0' + magnitude % 10);
+  std::size_t size = 3;
+  for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) ++size;
+  number[0] = value < 0 ? '-' : ' ';
+  for (std::size_t i = size - 2; i > 0; --i) {
+    number[i] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   }
-  out[digits + 1] = ' ';
-  length_ += digits + 2;
-  end_piece();
+  number[size - 1] = ' ';
+  // Each copy is the whole array, a fixed size that needs no call; the
+  // bytes past the number are written over by the next one, or lie beyond
+  // the line's end.
+  char* out = room_for(size * (count - 1) + sizeof number);
+  std::size_t length = length_;
+  for (std::size_t copy = 0; copy < count; ++copy, out += size) {
+    std::memcpy(out, number, sizeof number);
+    length += size;
+    piece_ends_[piece_count_ + copy] = length;
+  }
+  length_ = length;
+  piece_count_ += count;
 }
 
 std::string_view ComposedLine::piece(std::size_t index) const {

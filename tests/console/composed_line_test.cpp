@@ -78,5 +78,27 @@ TEST(ComposedLine, KeepsItsPiecesApartAndIsReusedAfterClear) {
   EXPECT_EQ(line.piece_count(), 1u);
 }
 
+// A number repeated is formatted once and copied: each copy must still be
+// its own piece, and no copy may spill into the one after it.
+TEST(ComposedLine, RepeatedNumbersAreSeparatePiecesAsIfAddedOneByOne) {
+  for (const int value : {0, 7, 10, -3, 1234567, -2147483647 - 1}) {
+    for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{7}}) {
+      ComposedLine repeated;
+      repeated.add_ascii("x");
+      repeated.add_numbers(value, count);
+      repeated.add_ascii("y");
+      ComposedLine one_by_one;
+      one_by_one.add_ascii("x");
+      for (std::size_t i = 0; i < count; ++i) one_by_one.add_number(static_cast<double>(value));
+      one_by_one.add_ascii("y");
+      ASSERT_EQ(repeated.piece_count(), one_by_one.piece_count()) << value << " x" << count;
+      for (std::size_t piece = 0; piece < repeated.piece_count(); ++piece) {
+        EXPECT_EQ(repeated.piece(piece), one_by_one.piece(piece)) << value << " x" << count;
+      }
+      EXPECT_EQ(repeated.text(), one_by_one.text());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lettercross
