@@ -29,7 +29,7 @@ class SearchSession : public SearchEvents {
     line_.add_number(a);
     line_.add_number(b);
     line_.add_number(c);
-    line_.add_numbers(kRunOutValue, kLetterCount - 3);
+    line_.add_pieces(run_out_);
     screen_.write_whole_line(line_);
     progress_count_ = (progress_count_ + 1) % 10;
     if (progress_count_ == 0) write_summary_line();
@@ -71,6 +71,12 @@ class SearchSession : public SearchEvents {
   // The progress or summary line being written, its buffer kept between
   // lines.
   ComposedLine line_;
+  // The seven numbers every progress line ends with, composed once.
+  const ComposedLine run_out_ = [] {
+    ComposedLine numbers;
+    for (int letter = 3; letter < kLetterCount; ++letter) numbers.add_number(kRunOutValue);
+    return numbers;
+  }();
 };
 
 }  // namespace

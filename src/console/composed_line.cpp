@@ -27,33 +27,32 @@ void ComposedLine::add_text(std::string_view text) {
 
 void ComposedLine::add_number(double value) { add_ascii(format_number(value)); }
 
-void ComposedLine::add_numbers(int value, std::size_t count) {
-  if (count == 0) return;
-  if (piece_count_ + count > kMostPieces) too_many_pieces();
-  // Sign position, digits, trailing space: at most 12 bytes, the digits
-  // written from the last one back.
-  char number[12];
+void ComposedLine::add_whole_number(int value) {
+  // Sign position, digits, trailing space: at most 12 bytes, written in
+  // place, the digits from the last one back.
+  char* const out = room_for(12);
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  std::size_t size = 3;
-  for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) ++size;
-  number[0] = value < 0 ? '-' : ' ';
-  for (std::size_t i = size - 2; i > 0; --i) {
-    number[i] = static_cast<char>('0' + magnitude % 10);
+  std::size_t digits = 1;
+  for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) ++digits;
+  out[0] = value < 0 ? '-' : ' ';
+  for (std::size_t i = digits; i > 0; --i) {
+    out[i] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   }
-  number[size - 1] = ' ';
-  // Each copy is the whole array, a fixed size that needs no call; the
-  // bytes past the number are written over by the next one, or lie beyond
-  // the line's end.
-  char* out = room_for(size * (count - 1) + sizeof number);
-  std::size_t length = length_;
-  for (std::size_t copy = 0; copy < count; ++copy, out += size) {
-    std::memcpy(out, number, sizeof number);
-    length += size;
-    piece_ends_[piece_count_ + copy] = length;
+  out[digits + 1] = ' ';
+  length_ += digits + 2;
+  end_piece();
+}
+
+void ComposedLine::add_pieces(const ComposedLine& other) {
+  if (piece_count_ + other.piece_count_ > kMostPieces) too_many_pieces();
+  std::memcpy(room_for(other.length_), other.text_.get(), other.length_);
+  for (std::size_t index = 0; index < other.piece_count_; ++index) {
+    piece_ends_[piece_count_ + index] = length_ + other.piece_ends_[index];
   }
-  length_ = length;
-  piece_count_ += count;
+  length_ += other.length_;
+  piece_count_ += other.piece_count_;
+  if (!other.printable_ascii_) printable_ascii_ = false;
 }
 
 std::string_view ComposedLine::piece(std::size_t index) const {

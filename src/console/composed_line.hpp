@@ -36,7 +36,7 @@ class ComposedLine {
   void add_number(int value) {
     // Most are single digits: the search's loop values.
     if (value < 0 || value > 9) {
-      add_numbers(value, 1);
+      add_whole_number(value);
       return;
     }
     char* const out = room_for(3);
@@ -46,8 +46,8 @@ class ComposedLine {
     length_ += 3;
     end_piece();
   }
-  // `count` pieces of the same whole number, formatted once.
-  void add_numbers(int value, std::size_t count);
+  // Every piece of `other`, each still its own piece here.
+  void add_pieces(const ComposedLine& other);
 
   std::string_view text() const { return {text_.get(), length_}; }
   // Whether every piece is printable ASCII: then each byte is a column.
@@ -66,6 +66,7 @@ class ComposedLine {
     if (piece_count_ == kMostPieces) too_many_pieces();
     piece_ends_[piece_count_++] = length_;
   }
+  void add_whole_number(int value);
   [[noreturn]] static void too_many_pieces();
 
   static constexpr std::size_t kMostPieces = 16;

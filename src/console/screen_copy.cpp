@@ -31,10 +31,17 @@ void ScreenCopy::blank_row(int row) {
   // Only the cells written since the row was last blank need it.
   std::memset(&cells_[first], ' ', static_cast<std::size_t>(row_ends_[stored]));
   row_ends_[stored] = 0;
-  char& has_glyphs = has_glyphs_[stored];
-  if (!has_glyphs) return;
+  if (has_glyphs_[stored]) forget_glyphs(stored);
+}
+
+void ScreenCopy::forget_glyphs(std::size_t stored) {
+  const std::size_t first = stored * static_cast<std::size_t>(stored_columns_);
   for (int index = 0; index < stored_columns_; ++index) glyphs_.erase(first + static_cast<std::size_t>(index));
-  has_glyphs = 0;
+  has_glyphs_[stored] = 0;
+}
+
+void ScreenCopy::free_cells(int row, int first, int end) {
+  for (int index = first; index < end; ++index) free_cell(row, index);
 }
 
 void ScreenCopy::free_cell(int row, int index) {
@@ -77,9 +84,7 @@ void ScreenCopy::put_ascii(int row, int column, std::string_view text) {
   const int first = column - 1;
   const int end = first + static_cast<int>(text.size());
   const std::size_t stored = stored_row(row);
-  if (has_glyphs_[stored]) {
-    for (int index = first; index < end; ++index) free_cell(row, index);
-  }
+  if (has_glyphs_[stored]) free_cells(row, first, end);
   std::memcpy(&cells_[stored * static_cast<std::size_t>(stored_columns_) + static_cast<std::size_t>(first)],
               text.data(), text.size());
   int& row_end = row_ends_[stored];
