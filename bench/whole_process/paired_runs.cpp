@@ -14,6 +14,11 @@
 // goes (/tmp by default; /dev/shm leaves out the disk's time for the fsync
 // of the puzzle's rewrite).
 //
+// Both programs are first dropped from the page cache, so that each is read
+// from the disk again and both start alike: a binary just written by the
+// linker or by cp sits in the cache as it was written, and a copy of the
+// same bytes once ran up to a sixth faster than the linker's file.
+//
 // Peak memory comes from wait4; a spawned child counts what the runner held
 // before its exec, so the baseline's figure is the floor of the method.
 #include <fcntl.h>
@@ -81,6 +86,15 @@ Run run_once(const std::string& program, const std::string& puzzle) {
   return {wall, ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss};
 }
 
+// Written out and dropped from the page cache; the next run reads it anew.
+void drop_from_page_cache(const std::string& program) {
+  const int fd = open(program.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;  // posix_spawn says why it cannot be run
+  fsync(fd);
+  posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  close(fd);
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
@@ -122,6 +136,7 @@ int main(int argc, char** argv) {
   }
   const std::string programs[2] = {std::filesystem::absolute(argv[optind]).string(),
                                    std::filesystem::absolute(argv[optind + 1]).string()};
+  for (const std::string& program : programs) drop_from_page_cache(program);
 
   std::string folder = parent + "/paired-runs-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) {

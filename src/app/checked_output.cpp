@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 
 namespace lettercross {
 
@@ -38,12 +37,32 @@ CheckedOutputBuffer::int_type CheckedOutputBuffer::overflow(int_type c) {
 
 int CheckedOutputBuffer::sync() { return send() ? 0 : -1; }
 
-CheckedStandardOutput::CheckedStandardOutput()
-    : buffer_(STDOUT_FILENO), original_(std::cout.rdbuf(&buffer_)) {}
+namespace {
 
-CheckedStandardOutput::~CheckedStandardOutput() {
-  std::cout.flush();
-  std::cout.rdbuf(original_);
+// A stream with its buffer, which outlives it and sends what is left when
+// the program ends.
+struct CheckedStream {
+  // A stream given `flushed_first` writes each output at once, once that
+  // stream's output has gone out before it.
+  explicit CheckedStream(int fd, std::ostream* flushed_first = nullptr) : buffer(fd), stream(&buffer) {
+    if (flushed_first == nullptr) return;
+    stream.setf(std::ios::unitbuf);
+    stream.tie(flushed_first);
+  }
+  CheckedOutputBuffer buffer;
+  std::ostream stream;
+};
+
+}  // namespace
+
+std::ostream& standard_output() {
+  static CheckedStream output(STDOUT_FILENO);
+  return output.stream;
+}
+
+std::ostream& standard_error() {
+  static CheckedStream error(STDERR_FILENO, &standard_output());
+  return error.stream;
 }
 
 std::string lost_output_reason(int error) {

@@ -31,19 +31,13 @@ class CheckedOutputBuffer : public std::streambuf {
   int error_ = 0;
 };
 
-// For the program's life: std::cout writes through a CheckedOutputBuffer on
-// standard output, and is given back its own buffer at the end.
-class CheckedStandardOutput {
- public:
-  CheckedStandardOutput();
-  ~CheckedStandardOutput();
-  CheckedStandardOutput(const CheckedStandardOutput&) = delete;
-  CheckedStandardOutput& operator=(const CheckedStandardOutput&) = delete;
-
- private:
-  CheckedOutputBuffer buffer_;
-  std::streambuf* original_;
-};
+// The program's standard output, through a CheckedOutputBuffer, and its
+// standard error, written at once after standard output has been flushed.
+// Each is made the first time it is asked for: only the modes that print
+// make them, as the first stream of a run sets up the C++ locale, which
+// would cost the dialogue (drawn through its terminal) a fifth of its time.
+std::ostream& standard_output();
+std::ostream& standard_error();
 
 // Flushes `out` and says why its output was lost: "" when all of it was
 // written, "-" when a closed pipe took it (a reader that stopped reading,

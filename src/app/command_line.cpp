@@ -374,14 +374,12 @@ int finish_output(std::ostream& out, std::ostream& err, int status, int lost_out
   return lost_output_status;
 }
 
-}  // namespace
+// Past a file size limit a write then fails with EFBIG and is reported like
+// a full disk, instead of the signal killing the program mid-write (with the
+// terminal raw, or half a file written).
+void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-int run_command_line(int argc, char* argv[], std::ostream& out, std::ostream& err) {
-  // Past a file size limit a write then fails with EFBIG and is reported
-  // like a full disk, instead of the signal killing the program mid-write
-  // (with the terminal raw, or half a file written).
-  std::signal(SIGXFSZ, SIG_IGN);
-  const CommandLine command_line = parse_command_line(argc, argv);
+int run_parsed(const CommandLine& command_line, std::ostream& out, std::ostream& err) {
   switch (command_line.action) {
     case CommandLine::Action::kHelp:
       out << help_text();
@@ -398,6 +396,24 @@ int run_command_line(int argc, char* argv[], std::ostream& out, std::ostream& er
   }
   const Mode& mode = *find_mode(command_line.options.mode);
   return finish_output(out, err, mode.run(command_line.options), mode.lost_output_status);
+}
+
+}  // namespace
+
+int run_command_line(int argc, char* argv[], std::ostream& out, std::ostream& err) {
+  ignore_file_size_signal();
+  return run_parsed(parse_command_line(argc, argv), out, err);
+}
+
+int run_command_line(int argc, char* argv[]) {
+  ignore_file_size_signal();
+  const CommandLine command_line = parse_command_line(argc, argv);
+  // The dialogue draws through its terminal and reports a lost output
+  // itself: it prints nothing on the streams, so it is spared making them.
+  if (command_line.action == CommandLine::Action::kRun && command_line.options.mode.empty()) {
+    return run_dialogue_mode(command_line.options);
+  }
+  return run_parsed(command_line, standard_output(), standard_error());
 }
 
 }  // namespace lettercross

@@ -36,5 +36,8 @@ std::string version_text();
 // Parses, then prints help or version, reports a usage error on `err`, or
 // runs the chosen mode. Returns the exit status.
 int run_command_line(int argc, char* argv[], std::ostream& out, std::ostream& err);
+// The same on the program's standard output and standard error, which are
+// made only when something is to be printed on them.
+int run_command_line(int argc, char* argv[]);
 
 }  // namespace lettercross

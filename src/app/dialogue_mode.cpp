@@ -1,5 +1,4 @@
 // The dialogue on the real terminal and clock.
-#include <iostream>
 #include <optional>
 
 #include "app/checked_output.hpp"
@@ -24,7 +23,7 @@ int run_dialogue_mode(const Options& options) {
   // message waits until the terminal is itself again.
   const std::string reason = lost_output_reason(write_error);
   if (reason.empty() || reason == "-") return status;
-  std::cerr << "lettercross: write error: " << reason << "\n";
+  standard_error() << "lettercross: write error: " << reason << "\n";
   return kExitFailure;
 }
 

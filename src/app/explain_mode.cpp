@@ -4,8 +4,8 @@
 
 #include <clocale>
 #include <cstring>
-#include <iostream>
 
+#include "app/checked_output.hpp"
 #include "app/difficulty_json.hpp"
 #include "app/exit_status.hpp"
 #include "app/json_writer.hpp"
@@ -186,7 +186,7 @@ int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream&
 }
 
 int run_explain_mode(const Options& options) {
-  return explain_puzzle_file(options, std::cout, std::cerr, !options.json && !locale_takes_utf8());
+  return explain_puzzle_file(options, standard_output(), standard_error(), !options.json && !locale_takes_utf8());
 }
 
 }  // namespace lettercross

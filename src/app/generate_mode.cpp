@@ -9,11 +9,11 @@
 #include <csignal>
 #include <chrono>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include "app/checked_output.hpp"
 #include "app/exit_status.hpp"
 #include "app/job_count.hpp"
 #include "app/modes.hpp"
@@ -289,9 +289,9 @@ int run_generate_mode(const Options& options) {
   const bool err_is_terminal = ::isatty(STDERR_FILENO) == 1;
   const bool out_shares_terminal = err_is_terminal && ::isatty(STDOUT_FILENO) == 1;
   install_stop_handlers();
-  const int status = generate_puzzles(options, {std::cout, std::cerr, err_is_terminal, out_shares_terminal});
+  const int status = generate_puzzles(options, {standard_output(), standard_error(), err_is_terminal, out_shares_terminal});
   if (stop_requested()) {
-    std::cout.flush();
+    standard_output().flush();
     end_by_noted_signal();
   }
   return status;

@@ -1,13 +1,9 @@
 // lettercross: solves letter-arithmetic cross puzzles in a terminal, and
 // checks, explains and makes them for puzzle authors.
-#include <iostream>
-
-#include "app/checked_output.hpp"
 #include "app/command_line.hpp"
 #include "console/display_text.hpp"
 
 int main(int argc, char* argv[]) {
   lettercross::use_user_locale_when_needed();
-  const lettercross::CheckedStandardOutput standard_output;
-  return lettercross::run_command_line(argc, argv, std::cout, std::cerr);
+  return lettercross::run_command_line(argc, argv);
 }

@@ -1,8 +1,8 @@
 #include "app/play_mode.hpp"
 
 #include <cstdlib>
-#include <iostream>
 
+#include "app/checked_output.hpp"
 #include "app/exit_status.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
@@ -50,7 +50,7 @@ std::optional<PlayPuzzle> load_play_puzzle(const std::string& file_name, std::os
 int run_play_mode(const Options& options) {
   const std::string& file_name = options.files.front();
   int status = kExitSuccess;
-  const std::optional<PlayPuzzle> puzzle = load_play_puzzle(file_name, std::cerr, status);
+  const std::optional<PlayPuzzle> puzzle = load_play_puzzle(file_name, standard_error(), status);
   if (!puzzle) return status;
   ProgressStore store(progress_folder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), puzzle->lines);
   return run_on_real_terminal([&](PosixTerminal& terminal, SystemClock& clock) {

@@ -1,8 +1,8 @@
 #include "app/real_terminal_run.hpp"
 
 #include <exception>
-#include <iostream>
 
+#include "app/checked_output.hpp"
 #include "app/exit_status.hpp"
 
 namespace lettercross {
@@ -14,9 +14,9 @@ int run_on_real_terminal(const std::function<int(PosixTerminal&, SystemClock&)>&
     return session(terminal, clock);
   } catch (const std::exception& failure) {
     // The terminal is itself again by now, so the message can be read.
-    std::cerr << "lettercross: internal error: " << failure.what() << "\n";
+    standard_error() << "lettercross: internal error: " << failure.what() << "\n";
   } catch (...) {
-    std::cerr << "lettercross: internal error\n";
+    standard_error() << "lettercross: internal error\n";
   }
   return kExitInternalError;
 }

@@ -26,10 +26,11 @@ class SearchSession : public SearchEvents {
 
   void d_loop_done(int a, int b, int c) override {
     line_.clear();
-    for (const int value : {a, b, c}) line_.add_number(value);
-    for (int letter = 3; letter < kLetterCount; ++letter) line_.add_ascii(run_out_text_);
-    screen_.write_line(line_);
-    screen_.write_line_end();
+    line_.add_number(a);
+    line_.add_number(b);
+    line_.add_number(c);
+    line_.add_pieces(run_out_);
+    screen_.write_whole_line(line_);
     progress_count_ = (progress_count_ + 1) % 10;
     if (progress_count_ == 0) write_summary_line();
   }
@@ -55,8 +56,7 @@ class SearchSession : public SearchEvents {
     line_.add_ascii(" sec ");
     // A figure the line has always ended with; it was never given a value.
     line_.add_number(0);
-    screen_.write_line(line_);
-    screen_.write_line_end();
+    screen_.write_whole_line(line_);
   }
 
   Screen& screen_;
@@ -71,8 +71,12 @@ class SearchSession : public SearchEvents {
   // The progress or summary line being written, its buffer kept between
   // lines.
   ComposedLine line_;
-  // Seven of the ten numbers of every progress line, formatted once.
-  const std::string run_out_text_ = format_number(kRunOutValue);
+  // The seven numbers every progress line ends with, composed once.
+  const ComposedLine run_out_ = [] {
+    ComposedLine numbers;
+    for (int letter = 3; letter < kLetterCount; ++letter) numbers.add_number(kRunOutValue);
+    return numbers;
+  }();
 };
 
 }  // namespace

@@ -16,13 +16,14 @@ float quantize_to_ticks(double seconds) {
 }
 
 float SystemClock::seconds_since_midnight() {
+  // Only differences of readings are ever shown, so the day may as well
+  // start at midnight UTC: the local one would need the time zone's file
+  // read and parsed at every start, and would make a run across a change to
+  // or from summer time an hour too long or too short.
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-                         static_cast<double>(now.tv_nsec) / 1e9;
-  return quantize_to_ticks(seconds);
+  const auto whole_seconds = static_cast<double>(now.tv_sec % static_cast<time_t>(kSecondsPerDay));
+  return quantize_to_ticks(whole_seconds + static_cast<double>(now.tv_nsec) / 1e9);
 }
 
 double elapsed_seconds(float now, float start) {

@@ -1,4 +1,4 @@
-// Time as the program measures it: seconds since local midnight, in steps of
+// Time as the program measures it: seconds since midnight (UTC), in steps of
 // the PC timer's tick (18.2 per second), stored as a 32-bit float.
 #pragma once
 

@@ -1,7 +1,6 @@
 #include "console/composed_line.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -12,32 +11,14 @@ namespace lettercross {
 
 ComposedLine::ComposedLine() : text_(new char[capacity_]) {}
 
-void ComposedLine::clear() {
-  length_ = 0;
-  piece_count_ = 0;
-  printable_ascii_ = true;
+void ComposedLine::grow(std::size_t capacity) {
+  capacity_ = std::max(capacity_ * 2, capacity);
+  std::unique_ptr<char[]> larger(new char[capacity_]);
+  std::memcpy(larger.get(), text_.get(), length_);
+  text_ = std::move(larger);
 }
 
-char* ComposedLine::room_for(std::size_t bytes) {
-  if (length_ + bytes > capacity_) {
-    capacity_ = std::max(capacity_ * 2, length_ + bytes);
-    std::unique_ptr<char[]> larger(new char[capacity_]);
-    std::memcpy(larger.get(), text_.get(), length_);
-    text_ = std::move(larger);
-  }
-  return text_.get() + length_;
-}
-
-void ComposedLine::end_piece() {
-  if (piece_count_ == kMostPieces) throw std::length_error("a composed line of too many pieces");
-  piece_ends_[piece_count_++] = length_;
-}
-
-void ComposedLine::add_ascii(std::string_view text) {
-  std::memcpy(room_for(text.size()), text.data(), text.size());
-  length_ += text.size();
-  end_piece();
-}
+void ComposedLine::too_many_pieces() { throw std::length_error("a composed line of too many pieces"); }
 
 void ComposedLine::add_text(std::string_view text) {
   if (!is_printable_ascii(text)) printable_ascii_ = false;
@@ -46,10 +27,10 @@ void ComposedLine::add_text(std::string_view text) {
 
 void ComposedLine::add_number(double value) { add_ascii(format_number(value)); }
 
-void ComposedLine::add_number(int value) {
-  // Sign position, digits, trailing space: at most 13 bytes, written in
+void ComposedLine::add_whole_number(int value) {
+  // Sign position, digits, trailing space: at most 12 bytes, written in
   // place, the digits from the last one back.
-  char* const out = room_for(13);
+  char* const out = room_for(12);
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   std::size_t digits = 1;
   for (unsigned rest = magnitude / 10; rest != 0; rest /= 10) ++digits;
@@ -61,6 +42,17 @@ void ComposedLine::add_number(int value) {
   out[digits + 1] = ' ';
   length_ += digits + 2;
   end_piece();
+}
+
+void ComposedLine::add_pieces(const ComposedLine& other) {
+  if (piece_count_ + other.piece_count_ > kMostPieces) too_many_pieces();
+  std::memcpy(room_for(other.length_), other.text_.get(), other.length_);
+  for (std::size_t index = 0; index < other.piece_count_; ++index) {
+    piece_ends_[piece_count_ + index] = length_ + other.piece_ends_[index];
+  }
+  length_ += other.length_;
+  piece_count_ += other.piece_count_;
+  if (!other.printable_ascii_) printable_ascii_ = false;
 }
 
 std::string_view ComposedLine::piece(std::size_t index) const {

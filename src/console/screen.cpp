@@ -138,8 +138,19 @@ void Screen::put_chars(std::string_view text) {
   send_piece();
 }
 
+void Screen::write_whole_line(const ComposedLine& line) {
+  write_line(line);
+  // The window's size was taken for the line's text, and only the terminal's
+  // next step can take another.
+  end_line();
+}
+
 void Screen::write_line_end() {
   follow_resize();
+  end_line();
+}
+
+void Screen::end_line() {
   make_pending_scroll();
   column_ = 1;
   if (row_ == height()) {

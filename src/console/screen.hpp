@@ -26,6 +26,8 @@ class Screen : public TextSink {
   // Writes each piece of the line as write_text would, one after another;
   // the line's own end is not written.
   void write_line(const ComposedLine& line);
+  // write_line, then write_line_end.
+  void write_whole_line(const ComposedLine& line);
   // Always moves down a row, even from column 1.
   void write_line_end() override;
   // Writes at the cursor with no fit check and no break check: the prompt and
@@ -72,6 +74,8 @@ class Screen : public TextSink {
   void put_chars(std::string_view text);
   void put_ascii(std::string_view text);
   void make_pending_scroll();
+  // The line end once the window's size has been taken.
+  void end_line();
   // The cursor moves to the start of the next row, the scroll deferred on
   // the bottom row.
   void wrap();

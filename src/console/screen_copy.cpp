@@ -15,20 +15,33 @@ ScreenCopy::ScreenCopy(int rows, int columns)
       has_glyphs_(static_cast<std::size_t>(rows), 0),
       row_ends_(static_cast<std::size_t>(rows), 0) {}
 
-std::size_t ScreenCopy::stored_row(int row) const { return static_cast<std::size_t>((top_ + row - 1) % rows_); }
+std::size_t ScreenCopy::stored_row(int row) const {
+  // The rows wrap round the buffer's end at most once: no division needed.
+  const int stored = top_ + row - 1;
+  return static_cast<std::size_t>(stored < rows_ ? stored : stored - rows_);
+}
 
 std::size_t ScreenCopy::cell_index(int row, int index) const {
   return stored_row(row) * static_cast<std::size_t>(stored_columns_) + static_cast<std::size_t>(index);
 }
 
 void ScreenCopy::blank_row(int row) {
-  const std::size_t first = cell_index(row, 0);
-  std::memset(&cells_[first], ' ', static_cast<std::size_t>(stored_columns_));
-  row_ends_[stored_row(row)] = 0;
-  char& has_glyphs = has_glyphs_[stored_row(row)];
-  if (!has_glyphs) return;
+  const std::size_t stored = stored_row(row);
+  const std::size_t first = stored * static_cast<std::size_t>(stored_columns_);
+  // Only the cells written since the row was last blank need it.
+  std::memset(&cells_[first], ' ', static_cast<std::size_t>(row_ends_[stored]));
+  row_ends_[stored] = 0;
+  if (has_glyphs_[stored]) forget_glyphs(stored);
+}
+
+void ScreenCopy::forget_glyphs(std::size_t stored) {
+  const std::size_t first = stored * static_cast<std::size_t>(stored_columns_);
   for (int index = 0; index < stored_columns_; ++index) glyphs_.erase(first + static_cast<std::size_t>(index));
-  has_glyphs = 0;
+  has_glyphs_[stored] = 0;
+}
+
+void ScreenCopy::free_cells(int row, int first, int end) {
+  for (int index = first; index < end; ++index) free_cell(row, index);
 }
 
 void ScreenCopy::free_cell(int row, int index) {
@@ -69,17 +82,18 @@ int ScreenCopy::put(int row, int column, std::string_view text, std::string& dra
 
 void ScreenCopy::put_ascii(int row, int column, std::string_view text) {
   const int first = column - 1;
-  if (has_glyphs_[stored_row(row)]) {
-    for (int index = first; index < first + static_cast<int>(text.size()); ++index) free_cell(row, index);
-  }
-  std::memcpy(row_cells(row) + first, text.data(), text.size());
-  int& row_end = row_ends_[stored_row(row)];
-  row_end = std::max(row_end, first + static_cast<int>(text.size()));
+  const int end = first + static_cast<int>(text.size());
+  const std::size_t stored = stored_row(row);
+  if (has_glyphs_[stored]) free_cells(row, first, end);
+  std::memcpy(&cells_[stored * static_cast<std::size_t>(stored_columns_) + static_cast<std::size_t>(first)],
+              text.data(), text.size());
+  int& row_end = row_ends_[stored];
+  row_end = std::max(row_end, end);
 }
 
 void ScreenCopy::scroll_up() {
   blank_row(1);
-  top_ = (top_ + 1) % rows_;
+  top_ = top_ + 1 == rows_ ? 0 : top_ + 1;
 }
 
 void ScreenCopy::clear() {

@@ -63,6 +63,11 @@ class ScreenCopy {
   std::size_t cell_index(int row, int index) const;
   // Blanks every cell of the row, at every stored column.
   void blank_row(int row);
+  // The rare paths of blank_row and put_ascii, apart so that rows of plain
+  // ASCII pay nothing for them: a buffer row's kept characters forgotten,
+  // and free_cell for the cells from `first` to before `end`.
+  [[gnu::cold]] void forget_glyphs(std::size_t stored);
+  [[gnu::cold]] void free_cells(int row, int first, int end);
   // Forgets the character kept for a cell about to be written over, and
   // blanks the other half of a wide character it splits.
   void free_cell(int row, int index);

@@ -78,5 +78,31 @@ TEST(ComposedLine, KeepsItsPiecesApartAndIsReusedAfterClear) {
   EXPECT_EQ(line.piece_count(), 1u);
 }
 
+// A line's pieces added to another stay pieces there, each where it would
+// stand had it been added itself; whole numbers of every size come out as
+// the number format has them.
+TEST(ComposedLine, PiecesOfAnotherLineStayPiecesAsIfAddedOneByOne) {
+  for (const int value : {0, 7, 10, -3, 1234567, -2147483647 - 1}) {
+    for (const int count : {0, 1, 7}) {
+      ComposedLine numbers;
+      for (int i = 0; i < count; ++i) numbers.add_number(value);
+      numbers.add_text("y\xc3\xa4");
+      ComposedLine joined;
+      joined.add_ascii("x");
+      joined.add_pieces(numbers);
+      ComposedLine one_by_one;
+      one_by_one.add_ascii("x");
+      for (int i = 0; i < count; ++i) one_by_one.add_number(static_cast<double>(value));
+      one_by_one.add_text("y\xc3\xa4");
+      ASSERT_EQ(joined.piece_count(), one_by_one.piece_count()) << value << " x" << count;
+      for (std::size_t piece = 0; piece < joined.piece_count(); ++piece) {
+        EXPECT_EQ(joined.piece(piece), one_by_one.piece(piece)) << value << " x" << count;
+      }
+      EXPECT_EQ(joined.text(), one_by_one.text());
+      EXPECT_FALSE(joined.printable_ascii());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lettercross
