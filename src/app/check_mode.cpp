@@ -1,9 +1,9 @@
 #include "app/check_mode.hpp"
 
 #include <chrono>
-#include <iostream>
 #include <optional>
 
+#include "app/checked_output.hpp"
 #include "app/difficulty_json.hpp"
 #include "app/exit_status.hpp"
 #include "app/job_count.hpp"
@@ -216,6 +216,6 @@ int check_puzzles(const Options& options, std::ostream& out) {
   return any_not_unique ? kExitFailure : kExitSuccess;
 }
 
-int run_check_mode(const Options& options) { return check_puzzles(options, std::cout); }
+int run_check_mode(const Options& options) { return check_puzzles(options, standard_output()); }
 
 }  // namespace lettercross

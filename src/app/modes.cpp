@@ -2,15 +2,10 @@
 
 #include <iterator>
 
-#include "app/check_mode.hpp"
-#include "app/checked_output.hpp"
 #include "app/exit_status.hpp"
 
 namespace lettercross {
 namespace {
-
-// --check prints on the checked standard output like every other mode.
-int check_on_standard_output(const Options& options) { return check_puzzles(options, standard_output()); }
 
 // Like a tool table: adding a mode is adding a row and its function.
 constexpr Mode kModes[] = {
@@ -18,7 +13,7 @@ constexpr Mode kModes[] = {
      "solve a puzzle in the dialogue; FILE is taken as if typed at its prompt",
      run_dialogue_mode, kExitFailure},
     {"check", 'c', "--check [--json] [--max N] FILE...",
-     "say for each puzzle whether it has one solution, several or none", check_on_standard_output,
+     "say for each puzzle whether it has one solution, several or none", run_check_mode,
      kExitUnchecked},
     {"explain", 'e', "--explain [--json] [--hint [--known A=5,B=1]] FILE",
      "explain the solution step by step, or give only the next step", run_explain_mode,
