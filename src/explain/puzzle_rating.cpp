@@ -12,6 +12,22 @@ namespace {
 // The equations' names are not needed to rate: the codes stand in for the lines.
 GridView rating_view(const PuzzleGrid& grid) { return view_grid(grid, PuzzleLines{}); }
 
+// The level, walking only until it passes `ceiling` or reaches the top: a
+// level never falls as steps are added, so a puzzle already above the
+// ceiling needs no more steps. Past the ceiling, the level given is where the
+// walk stopped.
+std::optional<Difficulty> level_up_to(const PuzzleGrid& grid, Difficulty ceiling) {
+  if (scratch_result_can_matter(grid)) return std::nullopt;
+  const GridView view = rating_view(grid);
+  DifficultyFeatures features;
+  Explainer(view).run(ReasoningState{open_domains(), no_carry_facts()}, std::numeric_limits<std::size_t>::max(),
+                      [&](const StepFacts& step) {
+                        add_step(features, step);
+                        return features.level <= ceiling && features.level != Difficulty::kExpert;
+                      });
+  return features.level;
+}
+
 }  // namespace
 
 std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid) {
@@ -26,16 +42,11 @@ std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid) {
   return features;
 }
 
-std::optional<Difficulty> rate_level(const PuzzleGrid& grid) {
-  if (scratch_result_can_matter(grid)) return std::nullopt;
-  const GridView view = rating_view(grid);
-  DifficultyFeatures features;
-  Explainer(view).run(ReasoningState{open_domains(), no_carry_facts()}, std::numeric_limits<std::size_t>::max(),
-                      [&](const StepFacts& step) {
-                        add_step(features, step);
-                        return features.level != Difficulty::kExpert;
-                      });
-  return features.level;
+std::optional<Difficulty> rate_level(const PuzzleGrid& grid) { return level_up_to(grid, Difficulty::kExpert); }
+
+bool rates_at(const PuzzleGrid& grid, Difficulty level) {
+  const std::optional<Difficulty> rated = level_up_to(grid, level);
+  return rated && *rated == level;
 }
 
 }  // namespace lettercross

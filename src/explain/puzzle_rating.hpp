@@ -19,4 +19,8 @@ std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid);
 // solves it.
 std::optional<Difficulty> rate_level(const PuzzleGrid& grid);
 
+// Whether such a puzzle rates exactly `level`: cheaper than rate_level for
+// the lower levels, since it stops once the puzzle is past `level`.
+bool rates_at(const PuzzleGrid& grid, Difficulty level);
+
 }  // namespace lettercross

@@ -12,10 +12,7 @@ std::optional<Difficulty> difficulty_named(const std::string& name) {
 }
 
 PuzzleFilter difficulty_filter(Difficulty level) {
-  return [level](const GeneratedPuzzle& puzzle) {
-    const std::optional<Difficulty> rated = rate_level(puzzle.grid);
-    return rated && *rated == level;
-  };
+  return [level](const GeneratedPuzzle& puzzle) { return rates_at(puzzle.grid, level); };
 }
 
 }  // namespace lettercross

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "generate/random_source.hpp"
 #include "puzzle/vocabulary.hpp"
@@ -18,9 +20,15 @@ struct OperatorRule {
   std::array<bool, 5> allowed{};
   // How many different kinds the six operators must show at least.
   int fewest_kinds = 0;
-  // When set, only the sets it takes are drawn: those that close at a useful
-  // rate (see grid_drawing), or that often make a puzzle of a wanted level.
-  bool (*drawn_sets)(const GridOperators&) = nullptr;
+  // The sets drawn: those that close at a useful rate (see grid_drawing), or
+  // that often make a puzzle of a wanted level. Each comes with the sum of its
+  // odds and those of the sets before it. Listed once per run, so that a draw
+  // takes one random number however few sets are left to draw from.
+  struct DrawnSet {
+    GridOperators ops;
+    std::uint64_t odds_up_to;
+  };
+  std::vector<DrawnSet> drawn_sets;
 };
 
 // The rule for the --ops value ("x+-:" characters, repeats allowed), or the
@@ -32,12 +40,11 @@ std::string impossible_rule_reason(const OperatorRule& rule);
 
 bool follows_rule(const GridOperators& ops, const OperatorRule& rule);
 
-// The rule drawing only the sets `sets` takes, when it allows any of them;
-// else the rule as it is.
+// The rule drawing only the sets `sets` takes among those it draws, when
+// there are any; else the rule drawing all of them.
 OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&));
 
-// Six operators following the rule, each drawn from the allowed kinds, among
-// the rule's drawn sets.
+// Six operators following the rule, one of the rule's drawn sets.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);
 
 }  // namespace lettercross

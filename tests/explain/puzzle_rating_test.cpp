@@ -51,6 +51,10 @@ TEST(PuzzleRating, TheQuickLevelIsTheFullRatingsLevel) {
     if (!rating) continue;
     ++rated;
     EXPECT_EQ(rate_level(generated.grid), rating->level);
+    // Stopping once past a level must still tell each level exactly.
+    for (const Difficulty level : {Difficulty::kEasy, Difficulty::kMedium, Difficulty::kHard, Difficulty::kExpert}) {
+      EXPECT_EQ(rates_at(generated.grid, level), rating->level == level) << difficulty_name(level);
+    }
   }
   EXPECT_GT(rated, 30);
 }

@@ -154,10 +154,10 @@ TEST(PuzzleGenerator, TheSameSeedMakesTheSameBytes) {
   // Pinned, so that every machine and library makes these very bytes: the
   // engine's sequence is fixed, and every draw from it is the program's own.
   EXPECT_EQ(puzzles_text(1, std::nullopt, 2),
-            "JBDH - AB = JEFB\r\n:   +   -\r\nHEDB - FJJC = BEC\r\nB x FGKJ = AGEC\r\n"
-            "FJG x HH = ECEG\r\n+   x   -\r\nKAKE - CEC = JKFD\r\nFHCA - DCGC = AKBF\r\n");
+            "FEG x AF = BKJK\r\n:   +   +\r\nGD + AAJA = AHKB\r\nB x AAFG = CHJB\r\n"
+            "DEH x JH = GCGB\r\nx   +   -\r\nE x FDG = HBKH\r\nBAAB + FGC = BFEH\r\n");
   EXPECT_EQ(puzzles_text(1, std::string("+-:"), 1),
-            "FF + FBKG = FAGC\r\n+   :   :\r\nBAE - FH = FD\r\nBJG - JE = JF\r\n");
+            "CEB + HKEJ = GGJJ\r\n:   +   -\r\nEB + HFH = GGH\r\nDC + GBEB = GBAC\r\n");
 }
 
 TEST(PuzzleGenerator, AFilterDropsThePuzzlesItRefuses) {
