@@ -182,18 +182,18 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   std::vector<GeneratedPuzzle> puzzles;
-  const RunEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
+  const GenerationEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
     if (stop_requested()) return false;
     puzzles.push_back(puzzle);
     progress.update(index + 1, clock.seconds());
     return true;
   });
-  if (end == RunEnd::kStopped) {
+  if (end == GenerationEnd::kStopped) {
     progress.clear();
     return kExitFailure;
   }
   progress.clear();
-  if (end == RunEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
+  if (end == GenerationEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
   std::string answers;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     if (stop_requested()) return kExitFailure;
@@ -219,7 +219,7 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   long written = 0;
-  const RunEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
+  const GenerationEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
     if (stop_requested()) return false;
     std::string text = index > 0 ? "\r\n" : "";
     text += puzzle_text(puzzle);
@@ -236,7 +236,7 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
   });
   progress.clear();
   streams.out.flush();
-  if (end == RunEnd::kGaveUp) {
+  if (end == GenerationEnd::kGaveUp) {
     return give_up(streams.err, options, "stopped after " + std::to_string(written) + " puzzles");
   }
   return kExitSuccess;

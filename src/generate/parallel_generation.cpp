@@ -24,9 +24,9 @@ struct MadePuzzle {
 
 std::uint64_t puzzle_seed(std::uint64_t run_seed, std::uint64_t index) { return mix(mix(run_seed) ^ index); }
 
-RunEnd generate_run(const PuzzleRun& run, const std::function<bool(long, const GeneratedPuzzle&)>& take) {
+GenerationEnd generate_run(const PuzzleRun& run, const std::function<bool(long, const GeneratedPuzzle&)>& take) {
   DistinctGrids made_grids;
-  RunEnd end = RunEnd::kDone;
+  GenerationEnd end = GenerationEnd::kDone;
   const auto make = [&run](std::size_t index) {
     MadePuzzle made{PuzzleGenerator(puzzle_seed(run.seed, index), run.rule, run.keep, run.most_refused), {}};
     made.puzzle = made.generator.next();
@@ -35,11 +35,11 @@ RunEnd generate_run(const PuzzleRun& run, const std::function<bool(long, const G
   const auto take_in_order = [&](std::size_t index, MadePuzzle&& made) {
     while (made.puzzle && !made_grids.first_time(*made.puzzle)) made.puzzle = made.generator.next();
     if (!made.puzzle) {
-      end = RunEnd::kGaveUp;
+      end = GenerationEnd::kGaveUp;
       return false;
     }
     if (!take(static_cast<long>(index), *made.puzzle)) {
-      end = RunEnd::kStopped;
+      end = GenerationEnd::kStopped;
       return false;
     }
     return true;

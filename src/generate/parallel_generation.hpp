@@ -15,7 +15,7 @@ namespace lettercross {
 // that neighbouring indexes and seeds give unrelated streams.
 std::uint64_t puzzle_seed(std::uint64_t run_seed, std::uint64_t index);
 
-enum class RunEnd { kDone, kStopped, kGaveUp };
+enum class GenerationEnd { kDone, kStopped, kGaveUp };
 
 struct PuzzleRun {
   std::uint64_t seed = 0;
@@ -32,6 +32,6 @@ struct PuzzleRun {
 // by the next its stream makes. kStopped when take returned false, kGaveUp
 // when some puzzle's filter refused most_refused puzzles in a row (take has
 // then had every puzzle before it).
-RunEnd generate_run(const PuzzleRun& run, const std::function<bool(long, const GeneratedPuzzle&)>& take);
+GenerationEnd generate_run(const PuzzleRun& run, const std::function<bool(long, const GeneratedPuzzle&)>& take);
 
 }  // namespace lettercross

@@ -13,10 +13,10 @@
 namespace lettercross {
 namespace {
 
-std::vector<std::string> run_texts(PuzzleRun run, RunEnd expected_end = RunEnd::kDone) {
+std::vector<std::string> run_texts(PuzzleRun run, GenerationEnd expected_end = GenerationEnd::kDone) {
   std::vector<std::string> texts;
   long expected_index = 0;
-  const RunEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
+  const GenerationEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
     EXPECT_EQ(index, expected_index++) << "handed on in order";
     texts.push_back(puzzle_text(puzzle));
     return true;
@@ -47,8 +47,8 @@ TEST(ParallelGeneration, EveryNumberOfJobsMakesTheSamePuzzlesInOrder) {
 
 TEST(ParallelGeneration, TakeStopsTheRunAtOnce) {
   long taken = 0;
-  const RunEnd end = generate_run(run_of(3, 500, 2), [&](long, const GeneratedPuzzle&) { return ++taken < 5; });
-  EXPECT_EQ(end, RunEnd::kStopped);
+  const GenerationEnd end = generate_run(run_of(3, 500, 2), [&](long, const GeneratedPuzzle&) { return ++taken < 5; });
+  EXPECT_EQ(end, GenerationEnd::kStopped);
   EXPECT_EQ(taken, 5);
 }
 
@@ -58,7 +58,7 @@ TEST(ParallelGeneration, GivesUpWhenAPuzzlesFilterRefusesTooMany) {
   PuzzleRun run = run_of(3, 8, 2);
   run.keep = [](const GeneratedPuzzle&) { return false; };
   run.most_refused = 5;
-  EXPECT_TRUE(run_texts(run, RunEnd::kGaveUp).empty());
+  EXPECT_TRUE(run_texts(run, GenerationEnd::kGaveUp).empty());
 }
 
 // The same numbers in other letters are the same puzzle to a solver.
