@@ -3,8 +3,8 @@
 // corner, where that is possible, differ by orders of magnitude from one set
 // to another, and most sets give no grid either way: of the 4,096 sets 381
 // gave grids at a useful rate. The rest made about 0.1 % of the puzzles of a
-// run while their draws took nearly 90 % of its time, so operators are drawn
-// again before any numbers are drawn for them.
+// run while their draws took nearly 90 % of its time, so a run draws its
+// operators among the listed sets only (see OperatorRule::drawn_sets).
 #pragma once
 
 #include "generate/operator_rule.hpp"

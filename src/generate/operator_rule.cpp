@@ -20,27 +20,26 @@ int index_of(OpCode op) { return static_cast<int>(op); }
 
 bool closes_usefully(const GridOperators& ops) { return grid_drawing(ops) != GridDrawing::kRarelyCloses; }
 
-// A rule not listed yet draws every set; a listed one only those it lists.
-bool already_drawn(const OperatorRule& rule, const GridOperators& ops) {
-  if (rule.drawn_sets.empty()) return true;
-  for (const OperatorRule::DrawnSet& set : rule.drawn_sets) {
-    if (set.ops == ops) return true;
-  }
-  return false;
-}
-
 // Drawing each operator from the allowed kinds until a set passes would take
 // every set that follows the rule equally often, and a set built from the
-// corner a quarter as often: the odds listed are those.
+// corner a quarter as often: the odds listed are those. A rule listed already
+// keeps to its list.
 std::vector<OperatorRule::DrawnSet> sets_drawn(const OperatorRule& rule, bool (*sets)(const GridOperators&)) {
   std::vector<OperatorRule::DrawnSet> drawn;
   std::uint64_t odds = 0;
+  const auto take = [&](const GridOperators& ops) {
+    if (!sets(ops)) return;
+    odds += grid_drawing(ops) == GridDrawing::kFromTheCorner ? 1 : kCornerOdds;
+    drawn.push_back({ops, odds});
+  };
+  if (rule.drawn_sets) {
+    for (const OperatorRule::DrawnSet& set : *rule.drawn_sets) take(set.ops);
+    return drawn;
+  }
   for (int code = 0; code < 4 * 4 * 4 * 4 * 4 * 4; ++code) {
     GridOperators ops{};
     for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = kKinds[(code >> (2 * i)) % 4];
-    if (!follows_rule(ops, rule) || !sets(ops) || !already_drawn(rule, ops)) continue;
-    odds += grid_drawing(ops) == GridDrawing::kFromTheCorner ? 1 : kCornerOdds;
-    drawn.push_back({ops, odds});
+    if (follows_rule(ops, rule)) take(ops);
   }
   return drawn;
 }
@@ -84,13 +83,14 @@ bool follows_rule(const GridOperators& ops, const OperatorRule& rule) {
 OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&)) {
   std::vector<OperatorRule::DrawnSet> drawn = sets_drawn(rule, sets);
   if (drawn.empty()) drawn = sets_drawn(rule, [](const GridOperators&) { return true; });
-  rule.drawn_sets = std::move(drawn);
+  rule.drawn_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(std::move(drawn));
   return rule;
 }
 
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
-  const std::uint64_t pick = random.below(rule.drawn_sets.back().odds_up_to);
-  const auto drawn = std::upper_bound(rule.drawn_sets.begin(), rule.drawn_sets.end(), pick,
+  const std::vector<OperatorRule::DrawnSet>& sets = *rule.drawn_sets;
+  const std::uint64_t pick = random.below(sets.back().odds_up_to);
+  const auto drawn = std::upper_bound(sets.begin(), sets.end(), pick,
                                       [](std::uint64_t p, const OperatorRule::DrawnSet& set) { return p < set.odds_up_to; });
   return drawn->ops;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,12 +24,13 @@ struct OperatorRule {
   // The sets drawn: those that close at a useful rate (see grid_drawing), or
   // that often make a puzzle of a wanted level. Each comes with the sum of its
   // odds and those of the sets before it. Listed once per run, so that a draw
-  // takes one random number however few sets are left to draw from.
+  // takes one random number however few sets are left to draw from, and
+  // shared, as every puzzle of a run holds a copy of its rule.
   struct DrawnSet {
     GridOperators ops;
     std::uint64_t odds_up_to;
   };
-  std::vector<DrawnSet> drawn_sets;
+  std::shared_ptr<const std::vector<DrawnSet>> drawn_sets;
 };
 
 // The rule for the --ops value ("x+-:" characters, repeats allowed), or the
