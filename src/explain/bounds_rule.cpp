@@ -81,13 +81,6 @@ std::vector<int> letters_read(const GridView& view, const Relation& relation, co
 
 }  // namespace
 
-std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domains) {
-  for (int e = 0; e < 6; ++e) {
-    if (std::optional<Deduction> deduction = bounds_on_equation(view, e, domains)) return deduction;
-  }
-  return std::nullopt;
-}
-
 std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const Domains& domains) {
   const Relation& relation = view.equation[e].relation;
   Domains after = domains;

@@ -22,12 +22,10 @@ std::optional<Deduction> identity_rule(const GridView& view, const Domains& doma
 // A sum longer than both its terms starts with 1.
 std::optional<Deduction> length_rule(const GridView& view, const Domains& domains);
 
-// The largest and smallest value each side can take, read from the leading
-// places: a digit that puts the two sides out of reach of each other goes,
-// one letter at a time, one range per direction.
-std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domains);
-
-// The same on equation `e` alone: it reads only the digits of its letters.
+// The largest and smallest value each side of equation `e` can take, read
+// from the leading places: a digit that puts the two sides out of reach of
+// each other goes, one letter at a time, one range per direction. It reads
+// only the digits of the equation's letters.
 std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const Domains& domains);
 
 // The ten letters take the ten digits: a digit that only one letter can still

@@ -17,6 +17,15 @@
 namespace lettercross {
 namespace {
 
+// The bounds of the first equation that has some, as the explainer looks
+// for them.
+std::optional<Deduction> bounds_rule(const GridView& view, const Domains& domains) {
+  for (int e = 0; e < 6; ++e) {
+    if (std::optional<Deduction> deduction = bounds_on_equation(view, e, domains)) return deduction;
+  }
+  return std::nullopt;
+}
+
 GridView view_of_row(const std::string& row) {
   const auto puzzle = testing::laid_out(row, "---", "0000+0000=0000", row);
   return view_grid(puzzle.grid, puzzle.lines);
