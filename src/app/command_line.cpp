@@ -37,6 +37,7 @@ enum : int {
   kOpsOption,
   kAnswersOption,
   kRestartOption,
+  kGamesOption,
 };
 
 // Every option, with the modes it belongs to (comma-separated; "" when it
@@ -56,6 +57,7 @@ const OptionEntry kOptions[] = {
     {{"explain", no_argument, nullptr, 'e'}, "", "", "explain the solution of FILE step by step"},
     {{"generate", no_argument, nullptr, 'g'}, "", "", "make new puzzles with exactly one solution"},
     {{"play", no_argument, nullptr, 'p'}, "", "", "solve FILE yourself in the terminal"},
+    {{"games", no_argument, nullptr, kGamesOption}, "", "", "list the games --play keeps"},
     {{"json", no_argument, nullptr, kJsonOption}, "check,explain", "", "JSON output for other programs"},
     {{"max", required_argument, nullptr, kMaxOption}, "check", "N",
      "list at most N solutions of a puzzle (default 10; the count is always exact)"},
@@ -259,6 +261,7 @@ std::string check_operands(const Options& options) {
   if (options.mode == "explain" && count != 1) return "--explain takes exactly one puzzle file";
   if (options.mode == "generate" && count != 0) return "--generate takes no puzzle file";
   if (options.mode == "play" && count != 1) return "--play takes exactly one puzzle file";
+  if (options.mode == "games" && count != 0) return "--games takes no puzzle file";
   return "";
 }
 
@@ -350,10 +353,12 @@ std::string help_text() {
       "  0   done; --check, --explain: every puzzle has exactly one solution\n"
       "  1   the dialogue ended with a file error or a write error; --check,\n"
       "      --explain, --play: a puzzle has none or several, or what --known and\n"
-      "      --ruled-out hold cannot all hold; --play: or only the search solves it;\n"
-      "      --generate: no puzzle of that difficulty came; --generate, --help,\n"
-      "      --version: a write error\n"
-      "  2   the command line was wrong; nothing was done\n"
+      "      --ruled-out hold cannot all hold; --play: or only the search solves it,\n"
+      "      or the puzzle is being played in another game; --generate: no puzzle of\n"
+      "      that difficulty came; --generate, --games, --help, --version: a write\n"
+      "      error\n"
+      "  2   the command line was wrong; nothing was done; --play: standard input or\n"
+      "      output is not a terminal\n"
       "  3   --check, --explain, --play: a puzzle could not be read or checked, or a\n"
       "      write error\n"
       "  70  an internal error (the message is on standard error)\n"

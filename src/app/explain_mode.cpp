@@ -1,18 +1,14 @@
 #include "app/explain_mode.hpp"
 
-#include <langinfo.h>
-
-#include <clocale>
-#include <cstring>
-
 #include "app/checked_output.hpp"
 #include "app/difficulty_json.hpp"
 #include "app/exit_status.hpp"
 #include "app/json_writer.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
+#include "console/signs.hpp"
 #include "explain/explanation.hpp"
-#include "puzzle/puzzle_loading.hpp"
+#include "puzzle/puzzle_address.hpp"
 
 namespace lettercross {
 namespace {
@@ -41,19 +37,6 @@ std::string ruled_out_text(const Domains& excluded) {
     }
   }
   return text.empty() ? "none" : text;
-}
-
-// The signs a terminal without UTF-8 cannot show, in ASCII.
-std::string in_ascii(std::string text) {
-  static constexpr std::pair<const char*, const char*> kSigns[] = {
-      {"\u2260", "!="}, {"\u2264", "<="}, {"\u2265", ">="}, {"\u00b7", "*"}};
-  for (const auto& [sign, ascii] : kSigns) {
-    for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at)) {
-      text.replace(at, std::strlen(sign), ascii);
-      at += std::strlen(ascii);
-    }
-  }
-  return text;
 }
 
 // The lines of a step after the first start under its text, not its number.
@@ -86,7 +69,7 @@ void write_text(std::ostream& out, const Explanation& explanation, std::array<in
     text += std::string("Difficulty: ") + difficulty_name(explanation.difficulty.level) + ", " +
             std::to_string(explanation.difficulty.steps) + " steps.\n";
   }
-  out << (ascii ? in_ascii(text) : text);
+  out << signs_for_locale(text, !ascii);
 }
 
 void write_letters(JsonWriter& json, const std::vector<int>& letters) {
@@ -152,18 +135,11 @@ Knowledge knowledge_of(const Options& options) {
   return knowledge;
 }
 
-// Whether the user's terminal takes UTF-8, by the locale the user set.
-bool locale_takes_utf8() {
-  std::setlocale(LC_CTYPE, "");
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-}
-
 }  // namespace
 
 int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream& err, bool ascii) {
   const std::string& file_name = options.files.front();
-  const PuzzleLoad load = load_puzzle(file_name);
+  const PuzzleLoad load = load_addressed_puzzle(file_name).load;
   // The explanation owns the standard output; what the author may not have
   // meant goes beside it.
   for (const PuzzleWarning& warning : load.warnings) {

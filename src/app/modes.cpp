@@ -20,9 +20,11 @@ constexpr Mode kModes[] = {
      kExitUnchecked},
     {"generate", 'g', "--generate [-n N] [--seed S] [--difficulty LEVEL] [--ops OPS] [--output DIR] [--answers]",
      "make new puzzles with exactly one solution", run_generate_mode, kExitFailure},
-    {"play", 'p', "--play [--restart] FILE",
+    {"play", 'p', "--play [--restart] FILE[:N]",
      "solve the puzzle yourself, with a letter table, checks and hints; progress is kept", run_play_mode,
      kExitUnchecked},
+    {"games", 0, "--games", "list the games --play keeps: letters set, time played, puzzle", run_games_mode,
+     kExitFailure},
 };
 
 }  // namespace

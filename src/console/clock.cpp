@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "console/terminal_mode.hpp"
+
 namespace lettercross {
 namespace {
 constexpr double kSecondsPerTick = 0.05492549321979919;  // 1 / 18.20648193359375
@@ -24,6 +26,12 @@ float SystemClock::seconds_since_midnight() {
   clock_gettime(CLOCK_REALTIME, &now);
   const auto whole_seconds = static_cast<double>(now.tv_sec % static_cast<time_t>(kSecondsPerDay));
   return quantize_to_ticks(whole_seconds + static_cast<double>(now.tv_nsec) / 1e9);
+}
+
+double MonotonicClock::seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - seconds_stopped();
 }
 
 double elapsed_seconds(float now, float start) {

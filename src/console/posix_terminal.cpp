@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include "console/escape_sequences.hpp"
 #include "console/terminal_mode.hpp"
@@ -52,7 +53,10 @@ ScreenCopy starting_screen(bool plain) {
 
 }  // namespace
 
-PosixTerminal::PosixTerminal() : plain_(!isatty(STDOUT_FILENO)), shown_(starting_screen(plain_)) {
+PosixTerminal::PosixTerminal()
+    : plain_(!isatty(STDOUT_FILENO)),
+      attributes_(plain_ ? AttributeSupport::kNone : attribute_support(std::getenv("TERM"), std::getenv("NO_COLOR"))),
+      shown_(starting_screen(plain_)) {
   // Room for one chunk and the row that passes its end, or for a screen
   // update; taken once, so the buffer never grows by copying itself.
   pending_.reserve(plain_ ? kPlainChunk + 1024 : kFlushThreshold);
@@ -102,13 +106,35 @@ void PosixTerminal::repaint() {
     const std::size_t before = pending_.size();
     pending_ += cursor_address_sequence(row, 1);
     const std::size_t text_from = pending_.size();
-    shown_.append_row_text(row, pending_);
+    if (shown_.has_styles()) {
+      append_styled_row(row);
+    } else {
+      shown_.append_row_text(row, pending_);
+    }
     // A blank row is left as the clear made it.
     if (pending_.size() == text_from) pending_.resize(before);
   }
   // The cursor goes back where it stood, where the line input expects it.
   cursor_row_ = 0;
   if (row_before != 0) move_to(row_before, column_before);
+}
+
+void PosixTerminal::append_styled_row(int row) {
+  std::vector<StyledRun> runs = shown_.styled_runs(row);
+  // Trailing blanks are left as the clear made them.
+  while (!runs.empty() && runs.back().style.plain()) {
+    std::string& text = runs.back().text;
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (!text.empty()) break;
+    runs.pop_back();
+  }
+  for (const StyledRun& run : runs) {
+    if (run.style.plain()) {
+      pending_ += run.text;
+    } else {
+      pending_ += style_sequence(run.style) + run.text + kPlainStyleSequence;
+    }
+  }
 }
 
 void PosixTerminal::move_to(int row, int column) {
@@ -158,6 +184,40 @@ void PosixTerminal::put_ascii(int row, int column, std::string_view text) {
   if (plain_) return;
   pending_.append(text);
   moved_cursor(static_cast<int>(text.size()));
+}
+
+void PosixTerminal::put_styled(int row, int column, std::string_view text, TextStyle style) {
+  style = supported_style(style, attributes_);
+  if (style.plain() || plain_) {
+    put(row, column, text);
+    return;
+  }
+  if (row < 1 || row > shown_.rows() || column < 1 || column > shown_.columns()) return;
+  move_to(row, column);
+  pending_ += style_sequence(style);
+  // The attributes are taken off again at once: nothing else the terminal
+  // draws or blanks (a clear fills with the current background) takes them.
+  const int columns = shown_.put(row, column, text, pending_, style);
+  pending_ += kPlainStyleSequence;
+  moved_cursor(columns);
+}
+
+void PosixTerminal::use_alternate_screen(bool on) {
+  if (plain_ || on == alternate_screen_) return;
+  recover_after_resume();
+  alternate_screen_ = on;
+  // Noted before entering and after leaving: a Ctrl+Z between the two steps
+  // then leaves at most a screen the shell writes over, never the shell's
+  // screen taken for the game's.
+  if (on) note_alternate_screen(true);
+  pending_ += on ? kEnterAlternateScreenSequence : kLeaveAlternateScreenSequence;
+  flush();
+  if (!on) note_alternate_screen(false);
+  // Either screen's content is not the copy's: the alternate one starts
+  // blank, the shell's is what the shell left.
+  shown_.clear();
+  cursor_row_ = 0;
+  row_in_use_ = 1;
 }
 
 void PosixTerminal::moved_cursor(int columns) {
@@ -221,7 +281,11 @@ void PosixTerminal::flush() {
   // caller reports, and after its first failure nothing more is tried.
   if (write_error_ == 0) {
     const int error = write_all(pending_);
-    if (plain_) write_error_ = error;
+    if (plain_) {
+      write_error_ = error;
+    } else if (terminal_write_error_ == 0) {
+      terminal_write_error_ = error;
+    }
   }
   pending_.clear();
 }

@@ -28,17 +28,23 @@ class PosixTerminal final : public Terminal {
   int follow_resize() override;
   void put(int row, int column, std::string_view text) override;
   void put_ascii(int row, int column, std::string_view text) override;
+  void put_styled(int row, int column, std::string_view text, TextStyle style) override;
+  AttributeSupport attributes() const override { return attributes_; }
   void scroll_up() override;
   void clear() override;
   void clear_from(int row, int column) override;
   void place_cursor(int row, int column) override;
   void show_cursor(bool visible) override;
+  void use_alternate_screen(bool on) override;
   void flush() override;
   int read_byte(int timeout_ms) override;
 
   // Plain output only: the errno of the first write that failed, or 0. A
-  // terminal that failed is never reported.
+  // terminal that failed is not reported by the dialogue.
   int write_error() const { return write_error_; }
+  // The errno of the first write to the terminal that failed, or 0: the
+  // full-screen game reports it once the terminal is itself again.
+  int terminal_write_error() const { return terminal_write_error_; }
 
  private:
   void move_to(int row, int column);
@@ -47,6 +53,8 @@ class PosixTerminal final : public Terminal {
   // again. Only between screen steps, so that none is drawn half and half.
   void take_new_size();
   void repaint();
+  // One row of a copy that holds attributes, as repaint sends it.
+  void append_styled_row(int row);
   // Plain text: writes out the rows above `row` not written yet.
   void write_rows_above(int row);
   void write_plain_row(int row);
@@ -54,6 +62,9 @@ class PosixTerminal final : public Terminal {
   void moved_cursor(int columns);
 
   const bool plain_;
+  // What put_styled may show, from TERM and NO_COLOR; none for plain text.
+  const AttributeSupport attributes_;
+  bool alternate_screen_ = false;
   std::string pending_;
   // What the screen shows, so it can be drawn again after a suspension,
   // during which the shell has written over it, or after a resize.
@@ -69,6 +80,7 @@ class PosixTerminal final : public Terminal {
   // Plain text: how many rows from the top have been written out.
   int rows_written_ = 0;
   int write_error_ = 0;
+  int terminal_write_error_ = 0;
 };
 
 }  // namespace lettercross

@@ -30,6 +30,7 @@ void ScreenCopy::blank_row(int row) {
   const std::size_t first = stored * static_cast<std::size_t>(stored_columns_);
   // Only the cells written since the row was last blank need it.
   std::memset(&cells_[first], ' ', static_cast<std::size_t>(row_ends_[stored]));
+  if (!styles_.empty()) std::memset(&styles_[first], 0, static_cast<std::size_t>(row_ends_[stored]));
   row_ends_[stored] = 0;
   if (has_glyphs_[stored]) forget_glyphs(stored);
 }
@@ -49,14 +50,19 @@ void ScreenCopy::free_cell(int row, int index) {
   if (cells[index] == kRightHalf && index > 0) {
     glyphs_.erase(cell_index(row, index - 1));
     cells[index - 1] = ' ';
+    if (!styles_.empty()) styles_[cell_index(row, index - 1)] = 0;
   } else if (cells[index] == kGlyphCell) {
     glyphs_.erase(cell_index(row, index));
-    if (index + 1 < stored_columns_ && cells[index + 1] == kRightHalf) cells[index + 1] = ' ';
+    if (index + 1 < stored_columns_ && cells[index + 1] == kRightHalf) {
+      cells[index + 1] = ' ';
+      if (!styles_.empty()) styles_[cell_index(row, index + 1)] = 0;
+    }
   }
 }
 
-int ScreenCopy::put(int row, int column, std::string_view text, std::string& drawn) {
+int ScreenCopy::put(int row, int column, std::string_view text, std::string& drawn, TextStyle style) {
   if (row < 1 || row > rows_ || column < 1) return 0;
+  if (!style.plain() && styles_.empty()) styles_.assign(cells_.size(), 0);
   const int first = column - 1;
   int index = first;
   for (const Glyph& glyph : glyphs_of(text)) {
@@ -71,6 +77,10 @@ int ScreenCopy::put(int row, int column, std::string_view text, std::string& dra
       glyphs_[cell_index(row, index)] = std::string(glyph.bytes);
       has_glyphs_[stored_row(row)] = 1;
       if (glyph.width == 2) cells[index + 1] = kRightHalf;
+    }
+    if (!styles_.empty()) {
+      styles_[cell_index(row, index)] = style.code();
+      if (glyph.width == 2) styles_[cell_index(row, index + 1)] = style.code();
     }
     drawn += glyph.bytes;
     index += glyph.width;
@@ -87,6 +97,10 @@ void ScreenCopy::put_ascii(int row, int column, std::string_view text) {
   if (has_glyphs_[stored]) free_cells(row, first, end);
   std::memcpy(&cells_[stored * static_cast<std::size_t>(stored_columns_) + static_cast<std::size_t>(first)],
               text.data(), text.size());
+  if (!styles_.empty()) {
+    std::memset(&styles_[stored * static_cast<std::size_t>(stored_columns_) + static_cast<std::size_t>(first)], 0,
+                text.size());
+  }
   int& row_end = row_ends_[stored];
   row_end = std::max(row_end, end);
 }
@@ -101,6 +115,7 @@ void ScreenCopy::clear() {
   glyphs_.clear();
   std::fill(has_glyphs_.begin(), has_glyphs_.end(), 0);
   std::fill(row_ends_.begin(), row_ends_.end(), 0);
+  std::fill(styles_.begin(), styles_.end(), 0);
   top_ = 0;
 }
 
@@ -109,6 +124,7 @@ void ScreenCopy::clear_from(int row, int column) {
   for (int index = column - 1; index < stored_columns_; ++index) {
     free_cell(row, index);
     row_cells(row)[index] = ' ';
+    if (!styles_.empty()) styles_[cell_index(row, index)] = 0;
   }
   for (int below = row + 1; below <= rows_; ++below) blank_row(below);
 }
@@ -121,11 +137,15 @@ int ScreenCopy::resize(int rows, int columns, int row_in_use) {
   std::unordered_map<std::size_t, std::string> glyphs;
   std::vector<char> has_glyphs(static_cast<std::size_t>(rows), 0);
   std::vector<int> row_ends(static_cast<std::size_t>(rows), 0);
+  std::vector<std::uint8_t> styles(styles_.empty() ? 0 : cells.size(), 0);
   // The rows kept go to the top of the new buffer, in screen order.
   for (int row = 1; row <= rows && row + dropped <= rows_; ++row) {
     const int old_row = row + dropped;
     const std::size_t to = static_cast<std::size_t>(row - 1) * width;
     std::memcpy(&cells[to], row_cells(old_row), static_cast<std::size_t>(stored_columns_));
+    if (!styles_.empty()) {
+      std::memcpy(&styles[to], &styles_[cell_index(old_row, 0)], static_cast<std::size_t>(stored_columns_));
+    }
     row_ends[static_cast<std::size_t>(row - 1)] = row_ends_[stored_row(old_row)];
     if (!has_glyphs_[stored_row(old_row)]) continue;
     const std::size_t from = cell_index(old_row, 0);
@@ -143,6 +163,7 @@ int ScreenCopy::resize(int rows, int columns, int row_in_use) {
   glyphs_ = std::move(glyphs);
   has_glyphs_ = std::move(has_glyphs);
   row_ends_ = std::move(row_ends);
+  styles_ = std::move(styles);
   return dropped;
 }
 
@@ -176,6 +197,32 @@ std::string ScreenCopy::row_text(int row) const {
   std::string text;
   append_row_text(row, text);
   return text;
+}
+
+TextStyle ScreenCopy::style_at(int row, int column) const {
+  if (styles_.empty() || row < 1 || row > rows_ || column < 1 || column > stored_columns_) return kPlainStyle;
+  return TextStyle::from_code(styles_[cell_index(row, column - 1)]);
+}
+
+std::vector<StyledRun> ScreenCopy::styled_runs(int row) const {
+  std::vector<StyledRun> runs;
+  const char* cells = row_cells(row);
+  for (int index = 0; index < columns_; ++index) {
+    if (cells[index] == kRightHalf && index > 0) continue;  // drawn with its left half
+    const bool wide = index + 1 < stored_columns_ && cells[index + 1] == kRightHalf && cells[index] == kGlyphCell;
+    // A wide character cut by the right edge is not drawn: a blank instead.
+    const bool cut = wide && index + 1 >= columns_;
+    const TextStyle style = cut ? kPlainStyle : style_at(row, index + 1);
+    if (runs.empty() || runs.back().style != style) runs.push_back({index + 1, "", style});
+    if (cut || (cells[index] == kRightHalf && index == 0)) {
+      runs.back().text += ' ';
+    } else if (cells[index] == kGlyphCell) {
+      runs.back().text += glyphs_.at(cell_index(row, index));
+    } else {
+      runs.back().text += cells[index];
+    }
+  }
+  return runs;
 }
 
 int ScreenCopy::last_used_row() const {

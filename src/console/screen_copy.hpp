@@ -15,7 +15,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "console/text_style.hpp"
+
 namespace lettercross {
+
+// A stretch of a row in one style: its first column (from 1) and its text.
+struct StyledRun {
+  int column;
+  std::string text;
+  TextStyle style;
+  bool operator==(const StyledRun& other) const {
+    return column == other.column && text == other.text && style == other.style;
+  }
+};
 
 class ScreenCopy {
  public:
@@ -28,8 +40,8 @@ class ScreenCopy {
   // Draws `text` from row/column (both from 1), character by character as
   // glyphs_of splits it; what would run past the last column is cut off.
   // Appends what was drawn, every character in its shown form, to `drawn`,
-  // and returns the columns it took.
-  int put(int row, int column, std::string_view text, std::string& drawn);
+  // and returns the columns it took. Each cell drawn takes `style`.
+  int put(int row, int column, std::string_view text, std::string& drawn, TextStyle style = kPlainStyle);
   // The same for text of printable ASCII only that fits on the row: a byte
   // a cell, nothing to measure.
   void put_ascii(int row, int column, std::string_view text);
@@ -50,6 +62,16 @@ class ScreenCopy {
   void append_row_text(int row, std::string& out) const;
   // The last row that is not blank; 0 when all are.
   int last_used_row() const;
+
+  // The style of a cell (row and column from 1); a wide character's right
+  // half has the style of its left.
+  TextStyle style_at(int row, int column) const;
+  // Whether any cell was ever drawn in a style other than the plain one:
+  // a copy that never was keeps no styles at all and costs nothing for them.
+  bool has_styles() const { return !styles_.empty(); }
+  // The row from its first column to its last as runs of one style each,
+  // trailing blanks included: what draws the row whole, attributes and all.
+  std::vector<StyledRun> styled_runs(int row) const;
 
  private:
   // A cell holds a printable ASCII byte, or one of these.
@@ -90,6 +112,9 @@ class ScreenCopy {
   // Per buffer row: the cells past this index have stayed blank, so a row's
   // text is found without looking at its trailing blanks.
   std::vector<int> row_ends_;
+  // One TextStyle code per cell, as cells_; empty until a cell takes a style
+  // other than the plain one.
+  std::vector<std::uint8_t> styles_;
 };
 
 }  // namespace lettercross

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "console/text_style.hpp"
+
 namespace lettercross {
 
 constexpr int kNoByte = -1;      // nothing waiting (yet)
@@ -29,6 +31,16 @@ class Terminal {
   // The same for text known to hold printable ASCII only, that fits on the
   // row: a byte a column, nothing left to check or measure.
   virtual void put_ascii(int row, int column, std::string_view text) { put(row, column, text); }
+  // The same as put, with text attributes; a terminal that shows none draws
+  // the text plain. Only the play screen asks for them: the dialogue's
+  // screens draw plain text, which sends no attribute at all.
+  virtual void put_styled(int row, int column, std::string_view text, TextStyle style) {
+    (void)style;
+    put(row, column, text);
+  }
+  // The attributes put_styled can show here; the caller need not ask, as
+  // put_styled drops what cannot be shown.
+  virtual AttributeSupport attributes() const { return AttributeSupport::kNone; }
   // Moves every row up by one; the bottom row becomes blank.
   virtual void scroll_up() = 0;
   // Blanks the whole screen.
@@ -38,6 +50,11 @@ class Terminal {
   // Where the visible text cursor stands, and whether it is shown.
   virtual void place_cursor(int row, int column) = 0;
   virtual void show_cursor(bool visible) = 0;
+  // The full-screen game draws on the terminal's alternate screen, so the
+  // shell's screen is kept aside and shown again as it was when the game
+  // ends or is suspended. Entering gives a blank screen; leaving shows the
+  // shell's screen with its cursor where it was.
+  virtual void use_alternate_screen(bool on) { (void)on; }
   // Sends whatever has been gathered since the last flush.
   virtual void flush() = 0;
 

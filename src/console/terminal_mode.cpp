@@ -3,9 +3,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 
 #include "console/break_request.hpp"
 #include "console/escape_sequences.hpp"
@@ -21,6 +23,18 @@ volatile std::sig_atomic_t g_raw_active = 0;
 volatile std::sig_atomic_t g_output_is_terminal = 0;
 volatile std::sig_atomic_t g_resumed = 0;
 volatile std::sig_atomic_t g_resized = 0;
+// The full-screen game is on the alternate screen: every way out and every
+// suspension leaves it, and a resumption enters it again.
+volatile std::sig_atomic_t g_alternate_screen = 0;
+// Nanoseconds spent stopped by Ctrl+Z, measured in the handler.
+std::atomic<long long> g_stopped_nanoseconds{0};
+static_assert(std::atomic<long long>::is_always_lock_free, "read and written in a signal handler");
+
+long long monotonic_nanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
 
 void write_sequence(const char* sequence) {
   // Only async-signal-safe calls here: this runs inside signal handlers too.
@@ -48,6 +62,7 @@ void set_mode(int how, const termios& mode) {
 }
 
 void leave_raw_mode_now(int how) {
+  if (g_alternate_screen) write_sequence(kLeaveAlternateScreenSequence);
   if (!g_raw_active) return;
   if (g_output_is_terminal) write_sequence(kShowCursorSequence);
   set_mode(how, g_original);
@@ -86,8 +101,11 @@ void on_suspend(int) {
   sigemptyset(&suspend_only);
   sigaddset(&suspend_only, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &suspend_only, nullptr);
+  const long long stopped_at = monotonic_nanoseconds();
   raise(SIGTSTP);  // stops here until the shell's fg
+  g_stopped_nanoseconds += monotonic_nanoseconds() - stopped_at;
   set_handler(SIGTSTP, on_suspend);
+  if (g_alternate_screen) write_sequence(kEnterAlternateScreenSequence);
   if (g_raw_active) {
     set_mode(TCSADRAIN, g_raw);
     if (g_output_is_terminal) write_sequence(kHideCursorSequence);
@@ -115,7 +133,12 @@ void enter_raw_mode() {
 void restore_terminal_mode() {
   leave_raw_mode_now(TCSAFLUSH);
   g_raw_active = 0;
+  g_alternate_screen = 0;
 }
+
+void note_alternate_screen(bool on) { g_alternate_screen = on ? 1 : 0; }
+
+double seconds_stopped() { return static_cast<double>(g_stopped_nanoseconds.load()) / 1e9; }
 
 void install_signal_handlers() {
   set_handler(SIGINT, on_interrupt);

@@ -1,6 +1,7 @@
 // The terminal's input mode and the signals that must restore it. Raw input
 // is entered once; every way out - ordinary end, Ctrl+C, SIGTERM, SIGHUP -
-// and every Ctrl+Z puts the terminal back as it was.
+// and every Ctrl+Z puts the terminal back as it was, the shell's screen
+// included when the game drew on the alternate screen.
 #pragma once
 
 namespace lettercross {
@@ -19,5 +20,11 @@ void install_signal_handlers();
 bool take_resumed_flag();
 // True once after the window has changed size.
 bool take_resized_flag();
+// The terminal is on the alternate screen (it has been sent the sequence)
+// or back on the shell's: a suspension and the end leave it, and `fg`
+// enters it again.
+void note_alternate_screen(bool on);
+// The time the program has spent stopped by Ctrl+Z, in seconds.
+double seconds_stopped();
 
 }  // namespace lettercross

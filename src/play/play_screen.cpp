@@ -1,45 +1,141 @@
 #include "play/play_screen.hpp"
 
 #include <algorithm>
-#include <clocale>
-#include <cstdlib>
 
 #include "console/display_text.hpp"
-#include "console/screen_copy.hpp"
+#include "console/signs.hpp"
 
 namespace lettercross {
 namespace {
 
-// Where the parts of the screen stand; the wide form from 80x25 on, the
-// compact one down to 40x16.
+// Where the parts of the screen stand. The full layout from 80x24: the grid
+// with the equations written out under it, the letter table beside them,
+// and the rows below for the message. The compact one down to 40x16: the
+// table narrow beside the grid, the equations marked on the grid alone.
 struct Layout {
+  bool full;
   int grid_row, grid_column;
-  int equations_row, equations_column;
-  bool equation_labels;  // "Row 1: HEA x BG = DHJE", or only "Row 1"
+  int equations_row;  // 0: no list of the equations
   int table_row, table_column;
   int cell_width;  // columns per digit in the letter table
   int message_row, message_rows;
-  std::vector<std::string> key_lines;
+  std::string keys;
 };
 
 Layout layout_for(int rows, int columns) {
-  if (rows >= 25 && columns >= 80) {
-    return {3, 3, 3, 28, true, 10, 3, 3, 21, rows - 22,
-            {"a-k/Up/Down letter  0-9 set  x then 0-9 rule out/in  Backspace clear",
-             "? hint  ! apply hint  v verify  u undo  r redo  q quit"}};
+  if (rows >= kFullPlayRows && columns >= kFullPlayColumns) {
+    return {true, 3, 3, 10, 3, 40, 3, 17, rows - 18,
+            "F1 or / keys  a-k letter  0-9 set  x rule out  ? hint  ! apply  u undo  q quit"};
   }
-  return {2, 1, 8, 1, false, 2, 22, 1, 14, rows - 14, {"?hint !apply v u r q x0-9:rule out"}};
+  return {false, 2, 1, 0, 2, 24, 1, 13, rows - 13, "F1 keys  ? hint  ! apply  u undo  q quit"};
 }
 
-bool utf8_terminal() { return MB_CUR_MAX > 1; }
+// The attributes of each kind of thing on the screen.
+constexpr TextStyle kTitleStyle{TextStyle::kBold};
+constexpr TextStyle kSetStyle{TextStyle::kBold};
+constexpr TextStyle kGivenStyle{TextStyle::kUnderline, TextStyle::kCyan};
+constexpr TextStyle kClashStyle{TextStyle::kBold, TextStyle::kRed};
+constexpr TextStyle kHoldsStyle{TextStyle::kBold, TextStyle::kGreen};
+constexpr TextStyle kFailsStyle{TextStyle::kBold, TextStyle::kRed};
+constexpr TextStyle kHeadingStyle{TextStyle::kBold};
+constexpr TextStyle kKeyStyle{TextStyle::kBold};
 
-const char* equation_mark_text(EquationMark mark) {
+TextStyle selected(TextStyle style) { return TextStyle(style.flags() | TextStyle::kReverse, style.colour()); }
+
+// Draws on the frame; what was drawn is not needed here.
+void put(ScreenCopy& screen, int row, int column, std::string_view text, TextStyle style = kPlainStyle) {
+  std::string drawn;
+  screen.put(row, column, text, drawn, style);
+}
+
+// How a letter's digit is drawn: one's own digits bold, those from a hint
+// or a reveal apart, a digit two letters hold as a clash.
+TextStyle digit_style(const PlayTable& table, int letter) {
+  if (shares_digit(table, letter)) return kClashStyle;
+  if ((table.given & (1u << letter)) != 0) return kGivenStyle;
+  return kSetStyle;
+}
+
+std::string mark_text(EquationMark mark, bool utf8) {
   switch (mark) {
-    case EquationMark::kHolds: return utf8_terminal() ? "\u2714" : "ok";
-    case EquationMark::kFails: return utf8_terminal() ? "\u2718" : "NO";
+    case EquationMark::kHolds: return utf8 ? kHoldsSign : kHoldsAscii;
+    case EquationMark::kFails: return utf8 ? kFailsSign : kFailsAscii;
     case EquationMark::kOpen: break;
   }
   return "";
+}
+
+TextStyle mark_style(EquationMark mark) { return mark == EquationMark::kFails ? kFailsStyle : kHoldsStyle; }
+
+// A laid-out row, "0HEAx00BG=DHJE", drawn as " HEA x   BG = DHJE" with the
+// set digits in place of their letters; the selected letter reversed
+// wherever it stands.
+void draw_grid_row(ScreenCopy& screen, int row, int column, const std::string& line, const PlayView& view) {
+  const PlayTable& table = view.state.table;
+  for (const char c : line) {
+    const int letter = letter_index(c);
+    if (c == '0') {
+      ++column;
+    } else if (letter >= 0) {
+      const bool set = table.digit[letter] != kUnset;
+      const std::string text(1, set ? static_cast<char>('0' + table.digit[letter]) : c);
+      const TextStyle style = set ? digit_style(table, letter) : kPlainStyle;
+      put(screen, row, column++, text, letter == view.state.selected ? selected(style) : style);
+    } else {
+      put(screen, row, column, std::string(" ") + c + " ");
+      column += 3;
+    }
+  }
+}
+
+// The column operators (or "=") under the last place of each number.
+std::string under_numbers_text(const std::string& marks) {
+  std::string text;
+  for (std::size_t i = 0; i < marks.size() && i < 3; ++i) text += std::string(i == 0 ? 3 : 6, ' ') + marks[i];
+  return text;
+}
+
+// The grid, each equation's mark after its row or under its column.
+void draw_grid(ScreenCopy& screen, const Layout& layout, const PlayView& view) {
+  const PuzzleLines& lines = view.puzzle.lines;
+  const int row = layout.grid_row;
+  const int column = layout.grid_column;
+  draw_grid_row(screen, row, column, lines.line[kRow1Line], view);
+  put(screen, row + 1, column, under_numbers_text(lines.line[kOperatorLine]));
+  draw_grid_row(screen, row + 2, column, lines.line[kRow2Line], view);
+  put(screen, row + 3, column, under_numbers_text("==="));
+  draw_grid_row(screen, row + 4, column, lines.line[kRow3Line], view);
+  for (int equation = 0; equation < 6; ++equation) {
+    const EquationMark mark = equation_mark(view.puzzle, view.state.table, equation);
+    if (mark == EquationMark::kOpen) continue;
+    const std::string text = mark_text(mark, view.utf8);
+    const int width = display_width(text);
+    if (equation < 3) {
+      put(screen, row + 2 * equation, column + 19, text, mark_style(mark));
+    } else {
+      // Under the last place of the column's numbers, as the "=" above.
+      put(screen, row + 5, column + 3 + 7 * (equation - 3) - (width - 1), text, mark_style(mark));
+    }
+  }
+}
+
+void draw_equations(ScreenCopy& screen, const Layout& layout, const PlayView& view) {
+  for (int equation = 0; equation < 6; ++equation) {
+    const int row = layout.equations_row + equation;
+    const std::string& label = view.puzzle.view.equation[equation].label;
+    // "Row 1: HEA x BG = DHJE": the selected letter reversed in the
+    // equation, never in its name.
+    const std::size_t equation_start = label.find(": ");
+    put(screen, row, 1, label.substr(0, equation_start));
+    int column = 1 + static_cast<int>(equation_start);
+    for (std::size_t i = equation_start; i < label.size(); ++i) {
+      const char c = label[i];
+      const bool chosen = letter_index(c) == view.state.selected;
+      put(screen, row, column++, std::string(1, c), chosen ? selected(kPlainStyle) : kPlainStyle);
+    }
+    const EquationMark mark = equation_mark(view.puzzle, view.state.table, equation);
+    put(screen, row, 31, mark_text(mark, view.utf8), mark_style(mark));
+  }
 }
 
 std::string cell_text(const PlayTable& table, int letter, int digit) {
@@ -52,108 +148,223 @@ std::string cell_text(const PlayTable& table, int letter, int digit) {
   return ".";
 }
 
-// A laid-out row, "0HEAx00BG=DHJE", as " HEA x   BG = DHJE" with the set
-// digits in place of their letters.
-std::string grid_row_text(const std::string& line, const PlayTable& table) {
-  std::string text;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    const int letter = letter_index(c);
-    if (c == '0') {
-      text += ' ';
-    } else if (letter >= 0) {
-      text += table.digit[letter] == kUnset ? c : static_cast<char>('0' + table.digit[letter]);
-    } else {
-      text += std::string(" ") + c + " ";
-    }
-  }
-  return text;
-}
-
-// Draws on the off-screen copy; what was drawn is not needed here.
-void put(ScreenCopy& screen, int row, int column, std::string_view text) {
-  std::string drawn;
-  screen.put(row, column, text, drawn);
-}
-
-// The column operators (or "=") under the last place of each number.
-std::string under_numbers_text(const std::string& marks) {
-  std::string text;
-  for (std::size_t i = 0; i < marks.size() && i < 3; ++i) text += std::string(i == 0 ? 3 : 6, ' ') + marks[i];
-  return text;
-}
-
-void draw_grid(ScreenCopy& screen, const Layout& layout, const PlayView& view) {
-  const PuzzleLines& lines = view.puzzle.lines;
-  const PlayTable& table = view.state.table;
-  const int row = layout.grid_row;
-  const int column = layout.grid_column;
-  put(screen, row, column, grid_row_text(lines.line[kRow1Line], table));
-  put(screen, row + 1, column, under_numbers_text(lines.line[kOperatorLine]));
-  put(screen, row + 2, column, grid_row_text(lines.line[kRow2Line], table));
-  put(screen, row + 3, column, under_numbers_text("==="));
-  put(screen, row + 4, column, grid_row_text(lines.line[kRow3Line], table));
-}
-
-void draw_equations(ScreenCopy& screen, const Layout& layout, const PlayView& view) {
-  const std::size_t label_width = layout.equation_labels ? 30 : 10;
-  for (int equation = 0; equation < 6; ++equation) {
-    const EquationView& eq = view.puzzle.view.equation[equation];
-    std::string text = layout.equation_labels ? eq.label : eq.name;
-    text.resize(std::max(text.size(), label_width), ' ');
-    text += equation_mark_text(equation_mark(view.puzzle, view.state.table, equation));
-    put(screen, layout.equations_row + equation, layout.equations_column, text);
-  }
-}
-
 void draw_letter_table(ScreenCopy& screen, const Layout& layout, const PlayView& view) {
-  const std::string gap(static_cast<std::size_t>(layout.cell_width - 1), ' ');
+  const PlayTable& table = view.state.table;
+  const int gap = layout.cell_width - 1;
   std::string header = "   ";
-  for (int digit = 0; digit < 10; ++digit) header += gap + static_cast<char>('0' + digit);
+  for (int digit = 0; digit < 10; ++digit) header += std::string(static_cast<std::size_t>(gap), ' ') + static_cast<char>('0' + digit);
   put(screen, layout.table_row, layout.table_column, header);
   for (int letter = 0; letter < kLetterCount; ++letter) {
-    std::string text = letter == view.state.selected ? ">" : " ";
-    text += kLetters[letter];
-    text += letter == view.state.selected ? "<" : " ";
-    for (int digit = 0; digit < 10; ++digit) text += gap + cell_text(view.state.table, letter, digit);
-    put(screen, layout.table_row + 1 + letter, layout.table_column, text);
+    const int row = layout.table_row + 1 + letter;
+    const bool chosen = letter == view.state.selected;
+    const std::string label = std::string(chosen ? ">" : " ") + kLetters[letter] + (chosen ? "<" : " ");
+    put(screen, row, layout.table_column, label, chosen ? selected(kPlainStyle) : kPlainStyle);
+    int column = layout.table_column + 3 + gap;
+    for (int digit = 0; digit < 10; ++digit, column += layout.cell_width) {
+      const bool set = cell_mark(table, letter, digit) == CellMark::kSet;
+      put(screen, row, column, cell_text(table, letter, digit), set ? digit_style(table, letter) : kPlainStyle);
+    }
+    // The marks that the attributes show are in the text too.
+    if (shares_digit(table, letter)) {
+      put(screen, row, column, "!", kClashStyle);
+    } else if (table.digit[letter] != kUnset && (table.given & (1u << letter)) != 0) {
+      put(screen, row, column, "*", kGivenStyle);
+    }
+  }
+  if (layout.full) {
+    put(screen, layout.table_row + 12, layout.table_column, ". open  x ruled out  - taken");
+    put(screen, layout.table_row + 13, layout.table_column, "* from a hint or =  ! a shared digit");
   }
 }
 
-// The message broken into rows at spaces; what does not fit ends in "...".
-std::vector<std::string> wrapped(const std::string& message, int width, int most_rows) {
-  std::vector<std::string> rows;
-  std::string rest = message;
-  const std::size_t limit = static_cast<std::size_t>(width);
-  while (!rest.empty() && static_cast<int>(rows.size()) < most_rows) {
-    if (static_cast<int>(rows.size()) == most_rows - 1 && display_width(rest) > width) {
-      rows.push_back(rest.substr(0, limit > 3 ? limit - 3 : 0) + "...");
-      break;
-    }
-    std::size_t cut = rest.size();
-    if (display_width(rest) > width) {
-      cut = rest.rfind(' ', limit);
-      if (cut == std::string::npos || cut == 0) cut = limit;
-    }
-    rows.push_back(rest.substr(0, cut));
-    rest.erase(0, cut);
-    if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
-  }
-  return rows;
+std::string solved_text(const PlayView& view) {
+  const int revealed = view.state.revealed;
+  std::string text = "The puzzle is solved in " + played_time_text(view.seconds_played);
+  if (revealed > 0) text += revealed == 1 ? " with 1 letter revealed" : " with " + std::to_string(revealed) + " letters revealed";
+  return text + ". u takes a digit back, q leaves.";
 }
 
 std::string message_text(const PlayView& view) {
-  if (is_solved(view.puzzle, view.state.table)) {
-    return "The puzzle is solved in " + played_time_text(view.seconds_played) + ". u takes a digit back, q leaves.";
+  if (is_solved(view.puzzle, view.state.table)) return solved_text(view);
+  return signs_for_locale(view.state.message, view.utf8);
+}
+
+// The message in the rows it has; when it needs more, the last row says
+// which key shows it whole.
+void draw_message(ScreenCopy& screen, const Layout& layout, const PlayView& view, int columns) {
+  std::vector<std::string> rows = wrap_text(message_text(view), columns);
+  if (static_cast<int>(rows.size()) > layout.message_rows) {
+    rows.resize(static_cast<std::size_t>(std::max(0, layout.message_rows - 1)));
+    rows.push_back("");
+    put(screen, layout.message_row + layout.message_rows - 1, 1, "(more: m shows the whole message)", kKeyStyle);
   }
-  if (utf8_terminal()) return view.state.message;
-  // The hints' "≠" would show as "???" where only ASCII can be shown.
-  std::string text = view.state.message;
-  for (std::size_t at; (at = text.find("\u2260")) != std::string::npos;) text.replace(at, 3, "!=");
-  return text;
+  for (std::size_t row = 0; row < rows.size(); ++row) put(screen, layout.message_row + static_cast<int>(row), 1, rows[row]);
+}
+
+void draw_title(ScreenCopy& screen, const PlayView& view, int columns) {
+  const std::string time = " time " + played_time_text(view.seconds_played);
+  const int time_column = columns - display_width(time) + 1;
+  put(screen, 1, 1, view.title, kTitleStyle);
+  put(screen, 1, time_column, time);
+}
+
+void draw_game(ScreenCopy& screen, const PlayView& view, int rows, int columns) {
+  const Layout layout = layout_for(rows, columns);
+  draw_title(screen, view, columns);
+  draw_grid(screen, layout, view);
+  if (layout.equations_row > 0) draw_equations(screen, layout, view);
+  draw_letter_table(screen, layout, view);
+  draw_message(screen, layout, view, columns);
+  put(screen, rows, 1, layout.keys);
+}
+
+// The keys and the marks, as the help shows them.
+struct HelpEntry {
+  const char* keys;
+  const char* what;
+};
+
+constexpr HelpEntry kHelpKeys[] = {
+    {"a-k (no i)", "select a letter; Up, Down, Left, Right, Tab and Shift+Tab go through them"},
+    {"0-9", "set the selected letter's digit; a digit another letter holds is shown as a clash"},
+    {"x then 0-9", "rule the digit out for the letter (a pencil mark), or in again; X too; Esc takes the x back"},
+    {"Backspace", "clear the letter's digit (Delete too)"},
+    {"?", "a hint: the next step from what you hold; ? again goes on"},
+    {"!", "apply the hints shown: their digits go into the table"},
+    {"=", "reveal the selected letter's digit (counted in the summary)"},
+    {"v", "verify: how many set digits and how many digits ruled out are wrong, never which"},
+    {"u, r", "undo, redo"},
+    {"m", "the whole message and the ones before it, hints included"},
+    {"p, Space", "pause: the grid hidden, the clock stopped"},
+    {"Ctrl+L", "draw the screen again"},
+    {"F1, /", "this help"},
+    {"q, Esc", "leave; the game is kept: --play again resumes it, --games lists them"},
+    {"Ctrl+Z", "suspend, the clock stopped; fg comes back"},
+};
+
+std::vector<std::string> help_lines(int columns, bool utf8) {
+  std::vector<std::string> lines;
+  const auto add = [&](const std::string& keys, const std::string& what) {
+    if (columns >= 60) {
+      constexpr int kKeyWidth = 13;
+      std::vector<std::string> text = wrap_text(what, columns - kKeyWidth, 0);
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string head = i == 0 ? keys : "";
+        head.resize(kKeyWidth, ' ');
+        lines.push_back(head + text[i]);
+      }
+    } else {
+      lines.push_back(keys);
+      for (const std::string& row : wrap_text(what, columns - 2)) lines.push_back("  " + row);
+    }
+  };
+  for (const HelpEntry& entry : kHelpKeys) add(entry.keys, entry.what);
+  lines.push_back("");
+  lines.push_back("Marks");
+  const std::string holds = utf8 ? kHoldsSign : kHoldsAscii;
+  const std::string fails = utf8 ? kFailsSign : kFailsAscii;
+  const std::string marks[] = {
+      "In the grid, the digits set stand in place of their letters; " + holds + " after a row or under a column: "
+      "the equation holds, " + fails + ": it fails.",
+      "In the table, a row per letter, a column per digit: . still possible, x ruled out, the digit itself: "
+      "the one set, - taken by another letter; * after the row: the digit came from a hint or a reveal, "
+      "!: another letter holds it too.",
+  };
+  for (const std::string& text : marks) {
+    for (const std::string& row : wrap_text(text, columns)) lines.push_back(row);
+  }
+  return lines;
+}
+
+std::vector<std::string> message_lines(const PlayView& view, int columns) {
+  std::vector<std::string> lines;
+  for (const std::string& message : view.state.messages) {
+    if (!lines.empty()) lines.push_back("");
+    for (const std::string& row : wrap_text(signs_for_locale(message, view.utf8), columns, 2)) lines.push_back(row);
+  }
+  if (lines.empty()) lines.push_back("no message yet");
+  return lines;
+}
+
+// A screen of text lines over the game: its heading, as many lines as fit
+// from the scroll, the keys at the bottom.
+int draw_pager(ScreenCopy& screen, const std::string& heading, const std::vector<std::string>& lines,
+               bool from_end, int scroll, int rows, int columns) {
+  const int room = rows - 2;
+  const int most = std::max(0, static_cast<int>(lines.size()) - room);
+  const int shown_scroll = std::min(scroll, most);
+  const int first = from_end ? most - shown_scroll : shown_scroll;
+  put(screen, 1, 1, heading, kHeadingStyle);
+  for (int i = 0; i < room && first + i < static_cast<int>(lines.size()); ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(first + i)];
+    put(screen, 2 + i, 1, line, line == "Marks" ? kHeadingStyle : kPlainStyle);
+  }
+  const bool wide = columns >= 60;
+  const std::string scroll_keys = most == 0 ? "" : wide ? "Up/Down, PgUp/PgDn scroll; " : "Up/Down scroll; ";
+  put(screen, rows, 1, scroll_keys + (wide ? "any other key goes back to the game" : "other keys: back"));
+  return most;
+}
+
+void draw_pause(ScreenCopy& screen, const PlayView& view, int rows, int columns) {
+  draw_title(screen, view, columns);
+  const std::string lines[] = {"Paused", "The grid is hidden and the clock stands at " +
+                                             played_time_text(view.seconds_played) + ".",
+                               "Any key goes on."};
+  int row = std::max(2, rows / 2 - 1);
+  for (const std::string& line : lines) {
+    for (const std::string& text : wrap_text(line, columns)) {
+      const int column = std::max(1, (columns - display_width(text)) / 2 + 1);
+      put(screen, row++, column, text, &line == &lines[0] ? kHeadingStyle : kPlainStyle);
+    }
+  }
 }
 
 }  // namespace
+
+std::vector<std::string> wrap_text(const std::string& text, int width, int indent) {
+  std::vector<std::string> rows;
+  if (width < 1) return rows;
+  if (indent >= width) indent = 0;
+  std::string row;
+  int used = 0;       // the columns `row` takes
+  bool empty = true;  // no word on the row yet
+  const auto next_row = [&] {
+    rows.push_back(row);
+    row.assign(static_cast<std::size_t>(indent), ' ');
+    used = indent;
+    empty = true;
+  };
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view word(text.data() + start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    const int word_width = display_width(word);
+    if (!empty && used + 1 + word_width > width) next_row();
+    if (!empty) {
+      row += ' ';
+      ++used;
+    }
+    empty = false;
+    if (used + word_width <= width) {
+      row += word;
+      used += word_width;
+      continue;
+    }
+    // A word longer than a whole row is broken inside it.
+    for (const Glyph& glyph : glyphs_of(word)) {
+      if (used + glyph.width > width) {
+        next_row();
+        empty = false;
+      }
+      row += glyph.bytes;
+      used += glyph.width;
+    }
+  }
+  if (!empty) rows.push_back(row);
+  return rows;
+}
 
 std::string played_time_text(long long seconds) {
   const long long hours = seconds / 3600;
@@ -163,30 +374,31 @@ std::string played_time_text(long long seconds) {
   return std::to_string(hours) + ":" + (minutes < 10 ? "0" : "") + std::to_string(minutes) + ":" + two_places;
 }
 
-std::vector<std::string> draw_play_screen(const PlayView& view, int rows, int columns) {
-  ScreenCopy screen(rows, columns);
+PlayFrame draw_play_screen(const PlayView& view, int rows, int columns) {
+  PlayFrame frame{ScreenCopy(rows, columns), 0};
+  ScreenCopy& screen = frame.screen;
   if (rows < kLeastPlayRows || columns < kLeastPlayColumns) {
     put(screen, 1, 1, "enlarge the window to 40x16 or more");
-  } else {
-    const Layout layout = layout_for(rows, columns);
-    const std::string time = played_time_text(view.seconds_played);
-    put(screen, 1, 1, view.title);
-    put(screen, 1, columns - display_width(time) - 5, " time " + time);
-    draw_grid(screen, layout, view);
-    draw_equations(screen, layout, view);
-    draw_letter_table(screen, layout, view);
-    const std::vector<std::string> message = wrapped(message_text(view), columns, layout.message_rows);
-    for (std::size_t row = 0; row < message.size(); ++row) {
-      put(screen, layout.message_row + static_cast<int>(row), 1, message[row]);
-    }
-    const int keys_row = rows - static_cast<int>(layout.key_lines.size()) + 1;
-    for (std::size_t row = 0; row < layout.key_lines.size(); ++row) {
-      put(screen, keys_row + static_cast<int>(row), 1, layout.key_lines[row]);
-    }
+    return frame;
   }
-  std::vector<std::string> shown;
-  for (int row = 1; row <= rows; ++row) shown.push_back(screen.row_text(row));
-  return shown;
+  switch (view.state.overlay) {
+    case Overlay::kNone: draw_game(screen, view, rows, columns); break;
+    case Overlay::kPaused: draw_pause(screen, view, rows, columns); break;
+    case Overlay::kHelp:
+      frame.most_scroll = draw_pager(screen, "Keys", help_lines(columns, view.utf8), false, view.state.scroll, rows, columns);
+      break;
+    case Overlay::kMessages:
+      frame.most_scroll = draw_pager(screen, "Messages, the last at the end", message_lines(view, columns), true,
+                                     view.state.scroll, rows, columns);
+      break;
+  }
+  return frame;
+}
+
+std::vector<std::string> frame_rows(const ScreenCopy& screen) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= screen.rows(); ++row) rows.push_back(screen.row_text(row));
+  return rows;
 }
 
 }  // namespace lettercross

@@ -1,10 +1,14 @@
 #include "play/progress_store.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace lettercross {
@@ -12,6 +16,9 @@ namespace {
 
 // Far more than any real progress file (a thousand undo steps take 50 kB).
 constexpr off_t kLargestProgress = 1 << 20;
+// What mkstemp puts after the progress file's name: ".XXXXXX".
+constexpr std::size_t kTemporarySuffix = 7;
+constexpr const char* kProgressSuffix = ".progress";
 
 std::string error_text(int error) { return std::strerror(error); }
 
@@ -85,10 +92,64 @@ std::string progress_folder(const char* xdg_state_home, const char* home) {
   return "";
 }
 
-ProgressStore::ProgressStore(std::string folder, const PuzzleLines& lines)
+ProgressStore::ProgressStore(std::string folder, const PuzzleLines& lines, std::string puzzle)
     : folder_(std::move(folder)),
       path_(folder_.empty() ? "" : folder_ + "/" + progress_file_name(lines)),
-      lines_(lines) {}
+      lines_(lines),
+      puzzle_(std::move(puzzle)) {}
+
+ProgressStore::~ProgressStore() {
+  // Closing the file lets the lock go.
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+bool ProgressStore::lock(std::string& message) {
+  if (path_.empty() || lock_fd_ >= 0) return true;
+  int error = 0;
+  if (!make_folders(folder_, error)) return true;
+  const std::string lock_path = path_.substr(0, path_.size() - std::strlen(kProgressSuffix)) + ".lock";
+  const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int why = errno;
+    // The game that holds the lock wrote its process number in the file.
+    char text[32] = {};
+    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+    ::close(fd);
+    if (why != EWOULDBLOCK) return true;
+    const std::string pid = got > 0 ? std::string(text, static_cast<std::size_t>(got)) : "";
+    const bool known = !pid.empty() && pid.find_first_not_of("0123456789") == std::string::npos;
+    message = "this puzzle is being played in another game" + (known ? " (process " + pid + ")" : std::string()) +
+              "; only one game of a puzzle at a time, so that neither loses the other's moves";
+    return false;
+  }
+  lock_fd_ = fd;
+  const std::string pid = std::to_string(::getpid());
+  if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    // The number only makes the refusal clearer; the lock holds without it.
+  }
+  remove_stale_temporaries();
+  return true;
+}
+
+void ProgressStore::remove_stale_temporaries() {
+  DIR* folder = ::opendir(folder_.c_str());
+  if (folder == nullptr) return;
+  const std::string own = progress_file_name(lines_) + ".";
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    // "<hash>.progress.XXXXXX" from mkstemp, and "<hash>.progress.new" from
+    // version 1.1; never "<hash>.progress.bad", which is kept for the user.
+    if (name.size() == own.size() + kTemporarySuffix - 1 && name.compare(0, own.size(), own) == 0) {
+      stale.push_back(name);
+    } else if (name == own + "new") {
+      stale.push_back(name);
+    }
+  }
+  ::closedir(folder);
+  for (const std::string& name : stale) ::unlink((folder_ + "/" + name).c_str());
+}
 
 std::optional<Progress> ProgressStore::load(std::string& message) {
   if (path_.empty()) return std::nullopt;
@@ -113,7 +174,7 @@ std::optional<Progress> ProgressStore::load(std::string& message) {
   return std::nullopt;
 }
 
-void ProgressStore::save(const Progress& progress, std::string& message) {
+void ProgressStore::save(Progress progress, std::string& message) {
   const auto fail = [&](const std::string& why) {
     if (failure_said_) return;
     failure_said_ = true;
@@ -122,8 +183,11 @@ void ProgressStore::save(const Progress& progress, std::string& message) {
   if (path_.empty()) return fail("neither XDG_STATE_HOME nor HOME names a folder");
   int error = 0;
   if (!make_folders(folder_, error)) return fail(folder_ + ": " + error_text(error));
-  const std::string temporary = path_ + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  progress.puzzle = puzzle_;
+  // A name of its own for every save: mkstemp makes it new, for this user
+  // only, and never opens what stands under a name already.
+  std::string temporary = path_ + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return fail(folder_ + ": " + error_text(errno));
   bool saved = write_all(fd, progress_text(lines_, progress)) && ::fsync(fd) == 0;
   error = errno;
@@ -144,6 +208,45 @@ void ProgressStore::save(const Progress& progress, std::string& message) {
     ::fsync(folder_fd);
     ::close(folder_fd);
   }
+}
+
+std::vector<KeptGame> kept_games(const std::string& folder, int& unreadable) {
+  unreadable = 0;
+  std::vector<KeptGame> games;
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return games;
+  std::vector<std::string> names;
+  const std::size_t suffix = std::strlen(kProgressSuffix);
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name.size() > suffix && name.compare(name.size() - suffix, suffix, kProgressSuffix) == 0) {
+      names.push_back(name);
+    }
+  }
+  ::closedir(listing);
+  for (const std::string& name : names) {
+    const std::string path = folder + "/" + name;
+    bool missing = false;
+    int error = 0;
+    const std::optional<std::string> text = read_progress(path, missing, error);
+    std::optional<SavedGame> game = text ? parse_saved_game(*text) : std::nullopt;
+    if (!game) {
+      if (!missing) ++unreadable;
+      continue;
+    }
+    KeptGame kept{path, std::move(*game), false};
+    const std::string lock_path = path.substr(0, path.size() - suffix) + ".lock";
+    if (const int fd = ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0) {
+      kept.playing = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+      ::close(fd);
+    }
+    games.push_back(std::move(kept));
+  }
+  std::sort(games.begin(), games.end(), [](const KeptGame& a, const KeptGame& b) {
+    return a.game.progress.puzzle != b.game.progress.puzzle ? a.game.progress.puzzle < b.game.progress.puzzle
+                                                            : a.file < b.file;
+  });
+  return games;
 }
 
 }  // namespace lettercross

@@ -17,10 +17,15 @@ const std::string kPuzzle = "HEA x BG = DHJE\r\n+   x   -\r\nJCE - JF = CJB\r\nB
 // Every call a save makes on the way from its text to the renamed file.
 constexpr const char* kSaveCalls = "mkdir,openat,write,fsync,close,rename,unlink";
 
-// The keys go in through a pipe; the game ends when they run out.
+// The game plays on a terminal only: script(1) gives it one, and passes the
+// keys from a pipe on to it; the keys end with q.
+std::string on_a_terminal(const std::string& keys, const std::string& command) {
+  return "printf '" + keys + "' | script -qec \"" + command + "\" /dev/null > /dev/null 2>&1";
+}
+
 std::string game_command(const TempFolder& folder, const std::string& state_home, const std::string& keys) {
-  return "cd '" + folder.path() + "' && printf '" + keys + "' | XDG_STATE_HOME='" + state_home + "' '" +
-         LETTERCROSS_BINARY + "' --play p.txt > /dev/null 2>&1";
+  return "cd '" + folder.path() + "' && " +
+         on_a_terminal(keys, "XDG_STATE_HOME='" + state_home + "' '" + LETTERCROSS_BINARY + "' --play p.txt");
 }
 
 // The one progress file in the state folder, with its time played left out:
@@ -43,16 +48,17 @@ std::string progress_without_time(const std::string& state_home) {
 TEST(PlayProgressKilled, AtEverySaveCallLeavesTheOldProgressOrTheNewWhole) {
   std::string probe;
   if (!try_command({"strace", "-V"}, &probe)) GTEST_SKIP() << "strace is not installed";
+  if (!try_command({"script", "--version"}, &probe)) GTEST_SKIP() << "script (util-linux) is not installed";
   TempFolder folder;
   write_file(folder.file("p.txt"), kPuzzle);
 
   // What the old and the new progress look like, from runs left alone.
   TempFolder old_state;
-  ASSERT_TRUE(try_command({"sh", "-c", game_command(folder, old_state.path(), "a5")}));
+  ASSERT_TRUE(try_command({"sh", "-c", game_command(folder, old_state.path(), "a5q")}));
   const std::string old_progress = progress_without_time(old_state.path());
   TempFolder reference;
   std::filesystem::copy(old_state.path(), reference.path(), std::filesystem::copy_options::recursive);
-  ASSERT_TRUE(try_command({"sh", "-c", game_command(folder, reference.path(), "b1")}));
+  ASSERT_TRUE(try_command({"sh", "-c", game_command(folder, reference.path(), "b1q")}));
   const std::string new_progress = progress_without_time(reference.path());
   ASSERT_NE(old_progress.find("table 5---------"), std::string::npos) << old_progress;
   ASSERT_NE(new_progress.find("table 51--------"), std::string::npos) << new_progress;
@@ -66,10 +72,11 @@ TEST(PlayProgressKilled, AtEverySaveCallLeavesTheOldProgressOrTheNewWhole) {
     std::filesystem::copy(old_state.path(), state.path(), std::filesystem::copy_options::recursive);
     const std::string log = outer.file("strace.log");
     try_command({"sh", "-c",
-                 "cd '" + folder.path() + "' && printf 'b1' | XDG_STATE_HOME='" + state.path() + "' strace -f -o '" +
-                     log + "' -e trace=" + kSaveCalls + " -e inject=" + kSaveCalls +
-                     ":signal=KILL:when=" + std::to_string(call) + " '" + LETTERCROSS_BINARY +
-                     "' --play p.txt > /dev/null 2>&1"});
+                 "cd '" + folder.path() + "' && " +
+                     on_a_terminal("b1q", "XDG_STATE_HOME='" + state.path() + "' strace -f -o '" + log +
+                                              "' -e trace=" + kSaveCalls + " -e inject=" + kSaveCalls +
+                                              ":signal=KILL:when=" + std::to_string(call) + " '" +
+                                              LETTERCROSS_BINARY + "' --play p.txt")});
     if (read_file(log).find("+++ killed by SIGKILL") == std::string::npos) break;
     ++kills;
     const std::string progress = progress_without_time(state.path());

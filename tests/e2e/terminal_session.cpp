@@ -334,6 +334,16 @@ bool ProgramTerminal::terminal_settings_restored() const {
   return !settings_before_.empty() && settings_before_ == settings_after_;
 }
 
+std::string ProgramTerminal::screen_with_attributes() {
+  return run_command(tmux_command({"capture-pane", "-p", "-e", "-t", "0"}));
+}
+
+std::string ProgramTerminal::pane_flag(const std::string& name) {
+  std::string value = run_command(tmux_command({"display-message", "-p", "-t", "0", "#{" + name + "}"}));
+  while (!value.empty() && value.back() == '\n') value.pop_back();
+  return value;
+}
+
 bool ProgramTerminal::cursor_visible() {
   return run_command(tmux_command({"display-message", "-p", "-t", "0", "#{cursor_flag}"})) == "1\n";
 }

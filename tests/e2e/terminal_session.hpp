@@ -98,6 +98,12 @@ class ProgramTerminal {
   bool terminal_settings_restored() const;
   const std::string& settings_before() const { return settings_before_; }
   const std::string& settings_after() const { return settings_after_; }
+  // The screen with its attributes as escape sequences (tmux's
+  // capture-pane -e): "\x1b[1m" where bold starts, and so on.
+  std::string screen_with_attributes();
+  // A flag or value tmux keeps for the pane, by its format name
+  // ("alternate_on", "cursor_flag").
+  std::string pane_flag(const std::string& name);
   // Whether the terminal shows its text cursor.
   bool cursor_visible();
   // Polls until the cursor is shown or hidden as asked.

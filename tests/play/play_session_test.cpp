@@ -1,6 +1,7 @@
 // Whole games in-process: keys on an in-memory terminal, the progress in a
-// real temporary folder, every way out saving it, and a game resumed or
-// started afresh from it.
+// real temporary folder, every way out saving it, a game resumed or started
+// afresh from it, the alternate screen taken and given back, the attributes
+// as the terminal can show them, and the clock standing while paused.
 #include "play/play_session.hpp"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,22 @@
 
 #include "console/break_request.hpp"
 #include "play/example_game.hpp"
-#include "support/fixed_clock.hpp"
 #include "support/memory_terminal.hpp"
 #include "support/temp_folder.hpp"
 
 namespace lettercross {
 namespace {
+
+// A game's clock for tests: each reading `step` seconds after the one before.
+class SteppingClock : public RunningClock {
+ public:
+  explicit SteppingClock(double step) : step_(step) {}
+  double seconds() override { return now_ += step_; }
+
+ private:
+  double step_;
+  double now_ = 1000;
+};
 
 // Keeps the screen as it was just before each clearing, so the last game
 // screen can be read after the game has blanked it on leaving.
@@ -23,9 +34,30 @@ class RecordingTerminal : public MemoryTerminal {
   using MemoryTerminal::MemoryTerminal;
   void clear() override {
     before_clear = screen_text();
+    styles.clear();
+    for (int row = 1; row <= rows(); ++row) {
+      std::vector<TextStyle> cells;
+      for (int column = 1; column <= columns(); ++column) cells.push_back(style_at(row, column));
+      styles.push_back(cells);
+    }
+    alternate_when_cleared = alternate_screen_on();
     MemoryTerminal::clear();
   }
+  // The style of a cell (from 1) just before the last clearing.
+  TextStyle style_before_clear(int row, int column) const {
+    return styles[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+  }
+  bool any_colour_before_clear() const {
+    for (const auto& cells : styles) {
+      for (const TextStyle style : cells) {
+        if (style.colour() != TextStyle::kDefaultColour) return true;
+      }
+    }
+    return false;
+  }
   std::string before_clear;
+  std::vector<std::vector<TextStyle>> styles;
+  bool alternate_when_cleared = false;
 };
 
 class PlaySessionTest : public ::testing::Test {
@@ -36,6 +68,7 @@ class PlaySessionTest : public ::testing::Test {
     int status;
     std::string last_screen;
     std::string final_screen;
+    bool alternate_at_end;
   };
 
   Run play(const std::string& keys, bool restart = false, bool press_break = false) {
@@ -48,12 +81,10 @@ class PlaySessionTest : public ::testing::Test {
     terminal.type(keys);
     if (press_break) terminal.press_break();
     // Each reading of the clock is 1.5 seconds after the one before.
-    std::vector<float> readings;
-    for (int i = 0; i < 200; ++i) readings.push_back(1000.0f + 1.5f * static_cast<float>(i));
-    FixedClock clock(readings);
+    SteppingClock clock(1.5);
     ProgressStore store(progress_folder, puzzle.lines);
-    const int status = play_game(terminal, clock, puzzle, store, PlaySetup{"p.txt", restart});
-    return {status, terminal.before_clear, terminal.screen_text()};
+    const int status = play_game(terminal, clock, puzzle, store, PlaySetup{"p.txt", restart, false, ""});
+    return {status, terminal.before_clear, terminal.screen_text(), terminal.alternate_screen_on()};
   }
 
   Progress saved() {
@@ -79,7 +110,8 @@ TEST_F(PlaySessionTest, EveryWayOutKeepsTheProgress) {
     std::filesystem::remove_all(state_folder);
     const Run run = play(way.keys, false, way.press_break);
     EXPECT_EQ(run.status, 0) << way.way;
-    EXPECT_EQ(run.final_screen, "") << way.way << ": the screen is left blank for the shell";
+    EXPECT_EQ(run.final_screen, "") << way.way << ": the shell's screen as it was";
+    EXPECT_FALSE(run.alternate_at_end) << way.way;
     EXPECT_NE(run.last_screen.find(">E<  0  .  .  .  .  -  .  .  .  ."), std::string::npos) << run.last_screen;
     const Progress progress = saved();
     EXPECT_EQ(progress.table.digit[0], 5) << way.way;
@@ -89,8 +121,74 @@ TEST_F(PlaySessionTest, EveryWayOutKeepsTheProgress) {
   }
 }
 
+TEST_F(PlaySessionTest, TheGameIsOnTheAlternateScreenAndTheShellsComesBack) {
+  RecordingTerminal terminal(24, 80);
+  terminal.put(1, 1, "$ echo earlier");
+  terminal.put(2, 1, "earlier");
+  terminal.put(3, 1, "$ lettercross --play p.txt");
+  terminal.type("a5q");
+  SteppingClock clock(1.5);
+  ProgressStore store(state_folder, puzzle.lines);
+  EXPECT_EQ(play_game(terminal, clock, puzzle, store, PlaySetup{"p.txt", false, false, ""}), 0);
+  EXPECT_TRUE(terminal.alternate_when_cleared) << "drawn on the alternate screen";
+  EXPECT_NE(terminal.before_clear.find(" HE5 x"), std::string::npos) << terminal.before_clear;
+  EXPECT_FALSE(terminal.alternate_screen_on());
+  EXPECT_EQ(terminal.screen_text(), "$ echo earlier\nearlier\n$ lettercross --play p.txt\n");
+}
+
+TEST_F(PlaySessionTest, AttributesAreDrawnAsTheTerminalCanShowThem) {
+  const auto play_on = [&](AttributeSupport support) {
+    RecordingTerminal terminal(25, 80);
+    terminal.set_attributes(support);
+    // A5 and E0 set, E selected; then a clash: C = 5.
+    terminal.type("a5e0c5eq");
+    SteppingClock clock(1.5);
+    std::filesystem::remove_all(state_folder);
+    ProgressStore store(state_folder, puzzle.lines);
+    play_game(terminal, clock, puzzle, store, PlaySetup{"p.txt", false, false, ""});
+    return terminal;
+  };
+  const RecordingTerminal full = play_on(AttributeSupport::kFull);
+  ASSERT_NE(full.before_clear.find("   H05 x   BG = DHJ0"), std::string::npos) << full.before_clear;
+  ASSERT_NE(full.before_clear.find("  >E<  0  "), std::string::npos) << full.before_clear;
+  // Row 3 of the screen: "   H05 x": A's 5 (a clash with C's) at column 6,
+  // E's 0 (selected) at column 5.
+  EXPECT_EQ(full.style_before_clear(3, 6), TextStyle(TextStyle::kBold, TextStyle::kRed)) << "a clash";
+  EXPECT_EQ(full.style_before_clear(3, 5), TextStyle(TextStyle::kBold | TextStyle::kReverse)) << "selected, set";
+  EXPECT_EQ(full.style_before_clear(3, 4), kPlainStyle) << "a letter not set";
+  EXPECT_TRUE(full.style_before_clear(8, 41).has(TextStyle::kReverse)) << "the selected letter in the table";
+  EXPECT_TRUE(full.any_colour_before_clear());
+
+  const RecordingTerminal no_colour = play_on(AttributeSupport::kNoColour);
+  EXPECT_EQ(no_colour.before_clear, full.before_clear) << "the same text";
+  EXPECT_FALSE(no_colour.any_colour_before_clear()) << "NO_COLOR";
+  EXPECT_EQ(no_colour.style_before_clear(3, 5), TextStyle(TextStyle::kBold | TextStyle::kReverse));
+
+  const RecordingTerminal dumb = play_on(AttributeSupport::kNone);
+  EXPECT_EQ(dumb.before_clear, full.before_clear) << "every mark is in the text too";
+  EXPECT_EQ(dumb.style_before_clear(3, 5), kPlainStyle) << "TERM=dumb";
+}
+
+TEST_F(PlaySessionTest, ThePauseStopsTheClock) {
+  // Each loop reads the clock once, 1.5 s after the last reading: 6 keys
+  // and the end make 10.5 s; the 1.5 s while paused are not played.
+  play("a5p1vq");
+  const Progress paused = saved();
+  EXPECT_EQ(paused.seconds_played, 9);
+  EXPECT_EQ(paused.table.digit[0], 5) << "the key that ends the pause does nothing else";
+  EXPECT_EQ(paused.table.digit[1], kUnset);
+  std::filesystem::remove_all(state_folder);
+  play("a5vvvq");
+  EXPECT_EQ(saved().seconds_played, 10) << "the same keys without the pause";
+}
+
 TEST_F(PlaySessionTest, AGameResumesWhereTheLastLeftAndRestartStartsAfresh) {
   play("a5e0q");
+  const long long seconds = saved().seconds_played;
+  const Run back = play("q");
+  EXPECT_NE(back.last_screen.find("\nresumed at 0:0" + std::to_string(seconds) + "; --restart starts afresh"),
+            std::string::npos)
+      << back.last_screen;
   const Run resumed = play("uq");
   EXPECT_NE(resumed.last_screen.find("HE5 x"), std::string::npos) << resumed.last_screen;
   Progress progress = saved();

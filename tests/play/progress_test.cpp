@@ -1,7 +1,11 @@
-// The progress file: its text read back, every damaged or foreign form
-// refused, and the store on real folders - where it lives, what it sets
-// aside, and a folder that cannot be written.
+// The progress file: its text read back (version 1 too), every damaged or
+// foreign form refused, and the store on real folders - where it lives, what
+// it sets aside, a folder that cannot be written, the lock that keeps a
+// second game of a puzzle out, temporary files of their own, and the list
+// of the games kept.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,6 +27,9 @@ Progress sample_progress() {
   progress.undo = {PlayTable{}, earlier};
   progress.redo = {PlayTable{}};
   progress.seconds_played = 3725;
+  progress.revealed = 2;
+  progress.table.given = 1u << 9;
+  progress.puzzle = "/home/ann/my puzzles/set.txt:2";
   return progress;
 }
 
@@ -31,6 +38,8 @@ void expect_same(const Progress& got, const Progress& expected) {
   EXPECT_EQ(got.undo, expected.undo);
   EXPECT_EQ(got.redo, expected.redo);
   EXPECT_EQ(got.seconds_played, expected.seconds_played);
+  EXPECT_EQ(got.revealed, expected.revealed);
+  EXPECT_EQ(got.puzzle, expected.puzzle);
 }
 
 PuzzleLines other_lines() {
@@ -65,15 +74,44 @@ TEST(ProgressFile, RefusesDamagedAndForeignText) {
     std::string text;
   } cases[] = {
       {"a digit that is no digit", replaced("table 5--------4", "table 5-----z--4")},
-      {"one digit for two letters", replaced("table 5--------4", "table 5--------5")},
       {"ruled-out bits beyond 9", replaced("3ff", "7ff")},
+      {"given bits beyond K", replaced(" 200\n", " 400\n")},
+      {"a name with an escape it never writes", replaced("my puzzles", "my\\tpuzzles")},
       {"more undo steps than it holds", replaced("undo 2", "undo 3")},
       {"a history deeper than any game keeps", replaced("undo 2", "undo 1001")},
       {"something after the end", text + "more\n"},
-      {"another version", replaced("progress 1", "progress 2")},
+      {"another version", replaced("progress 2", "progress 3")},
   };
   for (const auto& test : cases) EXPECT_FALSE(parse_progress(test.text, example_laid_out_lines())) << test.what;
   EXPECT_FALSE(parse_progress(text, other_lines())) << "another puzzle's progress";
+}
+
+TEST(ProgressFile, ReadsVersion1FilesAndKeepsAClashTypedSo) {
+  const std::string version1 =
+      "lettercross progress 1\ngrid 0HEAx00BG=DHJE|+x-|0JCE-00JF=0CJB|BECA+BKHK=HKFF\nseconds 30\n"
+      "table 5--------4 000000000000000000000000000000\nundo 0\nredo 0\nend\n";
+  const std::optional<Progress> read = parse_progress(version1, example_laid_out_lines());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->seconds_played, 30);
+  EXPECT_EQ(read->table.digit[0], 5);
+  EXPECT_EQ(read->puzzle, "") << "version 1 did not keep it";
+  std::string doubled = version1;
+  doubled.replace(doubled.find("5--------4"), 10, "5--------5");
+  EXPECT_FALSE(parse_progress(doubled, example_laid_out_lines())) << "version 1 never kept a clash";
+
+  Progress clash = sample_progress();
+  clash.table.digit[1] = 5;
+  const std::optional<Progress> kept =
+      parse_progress(progress_text(example_laid_out_lines(), clash), example_laid_out_lines());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->table, clash.table) << "a clash the player typed comes back as it was";
+
+  Progress odd_name = sample_progress();
+  odd_name.puzzle = "/a\\b\nc";
+  const std::optional<Progress> named =
+      parse_progress(progress_text(example_laid_out_lines(), odd_name), example_laid_out_lines());
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->puzzle, odd_name.puzzle) << "a name with a backslash and a line end";
 }
 
 TEST(ProgressFile, TheNameFollowsTheLaidOutGridOnly) {
@@ -93,7 +131,7 @@ TEST(ProgressStore, KeepsProgressInFoldersItMakes) {
   TempFolder folder;
   const std::string state_folder = folder.file("a/b/lettercross");
   std::string message;
-  ProgressStore(state_folder, example_laid_out_lines()).save(sample_progress(), message);
+  ProgressStore(state_folder, example_laid_out_lines(), sample_progress().puzzle).save(sample_progress(), message);
   EXPECT_EQ(message, "");
   EXPECT_EQ(std::filesystem::status(state_folder).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_all);
@@ -141,6 +179,79 @@ TEST(ProgressStore, AFolderThatCannotBeWrittenIsSaidOnce) {
   std::string no_home;
   ProgressStore("", example_laid_out_lines()).save(sample_progress(), no_home);
   EXPECT_EQ(no_home, "progress is not kept: neither XDG_STATE_HOME nor HOME names a folder");
+}
+
+TEST(ProgressStore, ASecondGameOfAPuzzleIsRefusedWhileTheFirstRuns) {
+  TempFolder folder;
+  const std::string state_folder = folder.file("lettercross");
+  std::string message;
+  {
+    ProgressStore first(state_folder, example_laid_out_lines());
+    ASSERT_TRUE(first.lock(message)) << message;
+    ProgressStore second(state_folder, example_laid_out_lines());
+    EXPECT_FALSE(second.lock(message));
+    EXPECT_EQ(message, "this puzzle is being played in another game (process " + std::to_string(::getpid()) +
+                           "); only one game of a puzzle at a time, so that neither loses the other's moves");
+    ProgressStore other(state_folder, other_lines());
+    EXPECT_TRUE(other.lock(message)) << "another puzzle plays beside it";
+  }
+  ProgressStore after(state_folder, example_laid_out_lines());
+  EXPECT_TRUE(after.lock(message)) << "the lock goes with the game";
+
+  std::string blocked_message;
+  write_file(folder.file("blocked"), "");
+  ProgressStore blocked(folder.file("blocked/lettercross"), example_laid_out_lines());
+  EXPECT_TRUE(blocked.lock(blocked_message)) << "a folder that cannot be made refuses no game";
+}
+
+TEST(ProgressStore, EachSaveHasATemporaryOfItsOwnAndStaleOnesGo) {
+  TempFolder folder;
+  ProgressStore store(folder.path(), example_laid_out_lines());
+  // What version 1.1 used as its one temporary name, made unusable: a
+  // folder, and a symbolic link to a file of someone else's.
+  std::filesystem::create_directory(store.path() + ".new");
+  write_file(folder.file("elsewhere"), "not ours");
+  std::filesystem::create_symlink(folder.file("elsewhere"), store.path() + ".Ab12Cd");
+  std::string message;
+  store.save(sample_progress(), message);
+  EXPECT_EQ(message, "") << "a stale temporary never blocks a save";
+  EXPECT_TRUE(ProgressStore(folder.path(), example_laid_out_lines()).load(message));
+  EXPECT_EQ(read_file(folder.file("elsewhere")), "not ours");
+
+  // A save killed half-way leaves its temporary; the next game's lock
+  // takes it away, and leaves the .bad file and other puzzles' files.
+  write_file(store.path() + ".x1y2z3", "half");
+  write_file(store.path() + ".bad", "kept for the user");
+  write_file(folder.file("0000000000000000.progress.a1b2c3"), "another puzzle's save under way");
+  ASSERT_TRUE(store.lock(message));
+  EXPECT_FALSE(std::filesystem::exists(store.path() + ".x1y2z3"));
+  EXPECT_FALSE(std::filesystem::exists(store.path() + ".Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::exists(store.path() + ".bad"));
+  EXPECT_TRUE(std::filesystem::exists(folder.file("0000000000000000.progress.a1b2c3")));
+  EXPECT_TRUE(std::filesystem::is_directory(store.path() + ".new")) << "a folder is not removed";
+}
+
+TEST(ProgressStore, KeptGamesAreListedByTheirPuzzles) {
+  TempFolder folder;
+  std::string message;
+  Progress first = sample_progress();
+  ProgressStore(folder.path(), other_lines(), "/z/last.txt").save(first, message);
+  ProgressStore(folder.path(), example_laid_out_lines(), "/a/first.txt").save(sample_progress(), message);
+  write_file(folder.file("0123456789abcdef.progress"), "damaged");
+  write_file(folder.file("notes.txt"), "not a progress file");
+  int unreadable = 0;
+  const std::vector<KeptGame> games = kept_games(folder.path(), unreadable);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].game.progress.puzzle, "/a/first.txt");
+  EXPECT_EQ(games[1].game.progress.puzzle, "/z/last.txt");
+  EXPECT_EQ(games[0].game.lines.line, example_laid_out_lines().line);
+  EXPECT_FALSE(games[0].playing);
+  EXPECT_EQ(unreadable, 1);
+
+  ProgressStore playing(folder.path(), example_laid_out_lines());
+  ASSERT_TRUE(playing.lock(message));
+  EXPECT_TRUE(kept_games(folder.path(), unreadable)[0].playing);
+  EXPECT_TRUE(kept_games(folder.file("none"), unreadable).empty());
 }
 
 }  // namespace

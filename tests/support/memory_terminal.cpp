@@ -34,6 +34,49 @@ void MemoryTerminal::put(int row, int column, std::string_view text) {
   row_in_use_ = row;
 }
 
+void MemoryTerminal::put_styled(int row, int column, std::string_view text, TextStyle style) {
+  if (row < 1 || row > rows() || column < 1 || column - 1 + display_width(text) > columns()) {
+    throw std::logic_error("text drawn outside the screen at row " + std::to_string(row) +
+                           ", column " + std::to_string(column));
+  }
+  std::string drawn;
+  grid_.put(row, column, text, drawn, supported_style(style, attributes_));
+  row_in_use_ = row;
+}
+
+void MemoryTerminal::use_alternate_screen(bool on) {
+  if (on == alternate_on_) return;
+  alternate_on_ = on;
+  if (on) {
+    kept_ = grid_;
+    grid_ = ScreenCopy(rows(), columns());
+  } else {
+    // The shell's screen takes the window's size of now.
+    kept_.resize(rows(), columns(), kept_.rows());
+    grid_ = kept_;
+    kept_ = ScreenCopy(1, 1);
+  }
+}
+
+bool MemoryTerminal::any_styles() const {
+  for (int row = 1; row <= rows(); ++row) {
+    for (int column = 1; column <= columns(); ++column) {
+      if (!style_at(row, column).plain()) return true;
+    }
+  }
+  return false;
+}
+
+std::string MemoryTerminal::main_screen_text() const {
+  if (!alternate_on_) return screen_text();
+  std::vector<std::string> lines;
+  for (int row = 1; row <= kept_.rows(); ++row) lines.push_back(kept_.row_text(row));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
 void MemoryTerminal::scroll_up() {
   grid_.scroll_up();
   row_in_use_ = rows();

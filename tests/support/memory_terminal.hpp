@@ -19,6 +19,9 @@ class MemoryTerminal : public Terminal {
   int columns() const override { return grid_.columns(); }
   int follow_resize() override;
   void put(int row, int column, std::string_view text) override;
+  void put_styled(int row, int column, std::string_view text, TextStyle style) override;
+  AttributeSupport attributes() const override { return attributes_; }
+  void use_alternate_screen(bool on) override;
   void scroll_up() override;
   void clear() override;
   void clear_from(int row, int column) override;
@@ -39,12 +42,25 @@ class MemoryTerminal : public Terminal {
   // The whole screen, one line per row, trailing empty rows removed.
   std::string screen_text() const;
   int scroll_count() const { return scroll_count_; }
+  // The style a cell was drawn in (row and column from 1).
+  TextStyle style_at(int row, int column) const { return grid_.style_at(row, column); }
+  // Whether any cell of the screen shown now has attributes.
+  bool any_styles() const;
+  // What the terminal shows, as set by TERM and NO_COLOR for a real one.
+  void set_attributes(AttributeSupport attributes) { attributes_ = attributes; }
+  bool alternate_screen_on() const { return alternate_on_; }
+  // The shell's screen, whether shown now or kept aside.
+  std::string main_screen_text() const;
   bool cursor_visible() const { return cursor_visible_; }
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }
 
  private:
   ScreenCopy grid_;
+  // The screen not shown: the shell's while the alternate one is.
+  ScreenCopy kept_{1, 1};
+  bool alternate_on_ = false;
+  AttributeSupport attributes_ = AttributeSupport::kFull;
   int new_rows_ = 0;  // the size of a resize not yet followed, 0 when none
   int new_columns_ = 0;
   int row_in_use_ = 1;
