@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/files.hpp"
+
 namespace lettercross {
 namespace {
 
@@ -14,33 +16,6 @@ namespace {
 constexpr off_t kLargestProgress = 1 << 20;
 
 std::string error_text(int error) { return std::strerror(error); }
-
-// Makes the folder and the missing ones above it, for this user only.
-bool make_folders(const std::string& folder, int& error) {
-  for (std::size_t slash = 1; slash != std::string::npos;) {
-    slash = folder.find('/', slash + 1);
-    const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = errno;
-      return false;
-    }
-  }
-  return true;
-}
-
-bool write_all(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
 
 // The file's text; nothing when it cannot be read or is too large or no
 // ordinary file to be a progress file. `missing` says there is none at all.
@@ -60,18 +35,10 @@ std::optional<std::string> read_progress(const std::string& path, bool& missing,
     ::close(fd);
     return std::nullopt;
   }
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = errno;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > static_cast<std::size_t>(kLargestProgress)) break;
+  if (const int read_error = read_all(real_file_system(), fd, text, static_cast<std::size_t>(kLargestProgress) + 1); read_error != 0) {
+    error = read_error;
+    ::close(fd);
+    return std::nullopt;
   }
   ::close(fd);
   return text;
@@ -120,30 +87,9 @@ void ProgressStore::save(const Progress& progress, std::string& message) {
     message = "progress is not kept: " + why;
   };
   if (path_.empty()) return fail("neither XDG_STATE_HOME nor HOME names a folder");
-  int error = 0;
-  if (!make_folders(folder_, error)) return fail(folder_ + ": " + error_text(error));
-  const std::string temporary = path_ + ".new";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return fail(folder_ + ": " + error_text(errno));
-  bool saved = write_all(fd, progress_text(lines_, progress)) && ::fsync(fd) == 0;
-  error = errno;
-  if (::close(fd) != 0 && saved) {
-    saved = false;
-    error = errno;
-  }
-  if (saved && ::rename(temporary.c_str(), path_.c_str()) != 0) {
-    saved = false;
-    error = errno;
-  }
-  if (!saved) {
-    ::unlink(temporary.c_str());
-    return fail(folder_ + ": " + error_text(error));
-  }
-  // The rename itself is made lasting by syncing the folder.
-  if (const int folder_fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder_fd >= 0) {
-    ::fsync(folder_fd);
-    ::close(folder_fd);
-  }
+  int error = make_folders(real_file_system(), folder_, 0700);
+  if (error == 0) error = replace_atomically(real_file_system(), path_, progress_text(lines_, progress), 0600);
+  if (error != 0) return fail(folder_ + ": " + error_text(error));
 }
 
 }  // namespace lettercross
