@@ -202,8 +202,8 @@ struct PuzzleStream::Block {
   bool puzzle = false;
 };
 
-PuzzleStream::PuzzleStream(FileSystem& files, std::string file_name)
-    : files_(files), file_name_(std::move(file_name)) {}
+PuzzleStream::PuzzleStream(FileSystem& files, std::string file_name, std::size_t most_puzzles)
+    : files_(files), file_name_(std::move(file_name)), most_puzzles_(most_puzzles) {}
 
 PuzzleStream::~PuzzleStream() = default;
 
@@ -283,9 +283,9 @@ void PuzzleStream::start() {
 
 void PuzzleStream::give_block(Block& block) {
   ++places_;
-  if (places_ > kMostPuzzlesInASet) {
+  if (places_ > most_puzzles_) {
     ready_.push_back({places_, "",
-                      "more than " + std::to_string(kMostPuzzlesInASet) +
+                      "more than " + std::to_string(most_puzzles_) +
                           " puzzles in one set; the rest of the file is not checked"});
     if (file_name_ == kStandardInputName) bytes_->drain();
     finish();

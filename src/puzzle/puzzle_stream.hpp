@@ -40,7 +40,8 @@ class PuzzleStream {
  public:
   // "-" is the standard input; its reading is its whole: a second stream
   // on it finds nothing more. Nothing is opened before the first next().
-  PuzzleStream(FileSystem& files, std::string file_name);
+  // A set of more than `most_puzzles` blocks ends with an error there.
+  PuzzleStream(FileSystem& files, std::string file_name, std::size_t most_puzzles = kMostPuzzlesInASet);
   ~PuzzleStream();
   PuzzleStream(const PuzzleStream&) = delete;
   PuzzleStream& operator=(const PuzzleStream&) = delete;
@@ -63,6 +64,7 @@ class PuzzleStream {
   std::string file_name_;
   std::unique_ptr<SourceBytes> bytes_;
   std::deque<StreamedPuzzle> ready_;
+  std::size_t most_puzzles_;
   std::size_t places_ = 0;
   std::size_t line_number_ = 0;
   bool started_ = false;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/program.hpp"
-#include "puzzle/puzzle_stream.hpp"
 #include "support/example_puzzle.hpp"
 #include "support/fixed_clock.hpp"
 #include "support/memory_terminal.hpp"
@@ -359,18 +358,6 @@ TEST(CheckMode, ADamagedBlockOfASetIsNamedAtItsLineAndTheRestChecked) {
   const std::string played = folder.write("played.txt", kExamplePuzzle + "\r\nThis is the solution\r\n\r\n" +
                                                             kExamplePuzzle + "\r\nthe solution by Tembrisk\r\n");
   EXPECT_EQ(check({played}).out, played + ": " + kExampleVerdict + "\n");
-}
-
-TEST(CheckMode, ASetHoldsAtMostItsLimitOfPuzzles) {
-  TempFolder folder;
-  std::string text;
-  for (std::size_t i = 0; i < kMostPuzzlesInASet + 3; ++i) text += "A\nA\nA\nA\n\n";
-  const std::string set = folder.write("many.txt", text);
-  const Checked checked = check({set}, false, 10, 2);
-  EXPECT_EQ(std::count(checked.out.begin(), checked.out.end(), '\n'), static_cast<long>(kMostPuzzlesInASet) + 1);
-  const std::string last = checked.out.substr(checked.out.rfind('\n', checked.out.size() - 2) + 1);
-  EXPECT_EQ(last, set + ":100001: error: more than 100000 puzzles in one set; the rest of the file is not checked\n");
-  EXPECT_EQ(checked.status, 3);
 }
 
 // Every core for any input: two files, one set, many small files; the

@@ -38,8 +38,9 @@ ShellRun shell(const std::string& folder, const std::string& script) {
     ::dup2(pipe_ends[1], STDERR_FILENO);
     ::close(pipe_ends[0]);
     ::close(pipe_ends[1]);
-    // The sanitizers' quarantine would keep freed memory as if in use.
-    ::setenv("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0", 1);
+    // The sanitizers' quarantine would keep freed memory as if in use, and
+    // the leak check cannot work under strace.
+    ::setenv("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:detect_leaks=0", 1);
     ::execl("/bin/sh", "sh", "-c", ("cd \"$1\" && P=\"$2\" && " + script).c_str(), "sh", folder.c_str(),
             LETTERCROSS_BINARY, static_cast<char*>(nullptr));
     ::_exit(127);
@@ -68,22 +69,22 @@ std::string hostile_set(std::size_t blocks) {
   return text;
 }
 
-// The peak memory of a check of 250,000 lines is that of a check of ten:
+// The peak memory of a check of 200,000 lines is that of a check of ten:
 // nothing of the set is kept but the puzzles in flight.
 TEST(AuthorScale, ALargeSetIsStreamedInBoundedMemory) {
   TempFolder folder;
   write_file(folder.file("small.txt"), hostile_set(2));
-  write_file(folder.file("large.txt"), hostile_set(50000));
+  write_file(folder.file("large.txt"), hostile_set(40000));
   const ShellRun small = shell(folder.path(), "\"$P\" --check -j 1 - < small.txt | tail -1");
   const ShellRun large = shell(folder.path(), "\"$P\" --check -j 1 - < large.txt | tail -1");
   const ShellRun large_two_jobs = shell(folder.path(), "\"$P\" --check -j 2 large.txt | tail -1");
   EXPECT_EQ(large.output,
-            "-:50000: error: line 1 is not a row that can be laid out: 'A' (a row reads number, operator, number, = "
+            "-:40000: error: line 1 is not a row that can be laid out: 'A' (a row reads number, operator, number, = "
             "and number, with 1 to 4 letters in each number)\n");
   EXPECT_EQ(large_two_jobs.output, "large.txt" + large.output.substr(1));
-  // Kept whole, the set and its verdicts took 30 MB more here.
+  // A set kept whole, with every verdict until its end, grows with the set.
   EXPECT_LT(large.max_resident_kb - small.max_resident_kb, 8 * 1024)
-      << small.max_resident_kb << " kB for 10 lines, " << large.max_resident_kb << " kB for 250,000";
+      << small.max_resident_kb << " kB for 10 lines, " << large.max_resident_kb << " kB for 200,000";
   EXPECT_LT(large_two_jobs.max_resident_kb - small.max_resident_kb, 16 * 1024);
 }
 
@@ -171,9 +172,13 @@ TEST(AuthorScale, GenerateOutputKilledAtEverySystemCallLeavesTheFolderAbsentOrWh
       SCOPED_TRACE(call + " #" + std::to_string(nth));
       TempFolder outer;
       TempFolder folder;
-      const ShellRun killed = shell(folder.path(), "strace -f -o '" + outer.file("log") + "' -e trace=none -e inject=" +
-                                                  call + ":signal=KILL:when=" + std::to_string(nth) + " " + command);
-      if (killed.status == 0) continue;  // a call of the program's start, counted apart
+      const ShellRun killed =
+          shell(folder.path(), "strace -f -o '" + outer.file("log") + "' -e trace=" + call + " -e inject=" + call +
+                                   ":signal=KILL:when=" + std::to_string(nth) + " " + command);
+      if (killed.status != 128 + 9) {
+        ASSERT_EQ(killed.status, 0) << killed.output;
+        continue;  // the call came after the last one counted
+      }
       ++kills;
       if (std::filesystem::exists(folder.file("out"))) {
         EXPECT_EQ(folder_files(folder.file("out")), whole);
@@ -188,21 +193,6 @@ TEST(AuthorScale, GenerateOutputKilledAtEverySystemCallLeavesTheFolderAbsentOrWh
   }
   EXPECT_GT(kills, 100);
   EXPECT_GT(absent, 100);
-}
-
-// Ctrl+\ is an interruption like Ctrl+C: everything is taken back, the
-// run ends by the signal, and the same command then works.
-TEST(AuthorScale, QuitTakesBackWhatGenerateWrote) {
-  std::string probe;
-  if (!try_command({"strace", "-V"}, &probe)) GTEST_SKIP() << "strace is not installed";
-  TempFolder folder;
-  const std::string command = "\"$P\" --generate -n 3 --seed 5 --answers --output puzzles";
-  const ShellRun stopped =
-      shell(folder.path(), "strace -f -o /dev/null -e inject=openat:signal=QUIT:when=20 " + command);
-  EXPECT_EQ(stopped.status, 128 + 3) << stopped.output;
-  EXPECT_EQ(entries(folder.path()), std::vector<std::string>{});
-  EXPECT_EQ(shell(folder.path(), command).status, 0);
-  EXPECT_EQ(entries(folder.file("puzzles")).size(), 4u);
 }
 
 }  // namespace

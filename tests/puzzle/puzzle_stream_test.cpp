@@ -16,8 +16,8 @@
 namespace lettercross {
 namespace {
 
-std::vector<StreamedPuzzle> stream_all(const std::string& path) {
-  PuzzleStream stream(real_file_system(), path);
+std::vector<StreamedPuzzle> stream_all(const std::string& path, std::size_t most_puzzles = kMostPuzzlesInASet) {
+  PuzzleStream stream(real_file_system(), path, most_puzzles);
   std::vector<StreamedPuzzle> all;
   for (StreamedPuzzle puzzle; stream.next(puzzle);) all.push_back(puzzle);
   return all;
@@ -99,6 +99,19 @@ TEST(PuzzleStream, APuzzleOfASetTooLongToReadIsRefusedAsTheWholeWouldBe) {
   ASSERT_EQ(all.size(), 3u);
   EXPECT_LE(all[2].text.size(), kPuzzleReadLimit + 1024);
   EXPECT_EQ(load_puzzle_text(all[2].text).error, load_puzzle_text(block).error);
+}
+
+// Past its limit a set ends with an error naming it, and nothing more of
+// the file is read into puzzles.
+TEST(PuzzleStream, ASetHoldsAtMostItsLimitOfPuzzles) {
+  TempFolder folder;
+  std::string text;
+  for (int i = 0; i < 6; ++i) text += puzzle_with("\n") + "\n";
+  const std::vector<StreamedPuzzle> all = stream_all(folder.write("set.txt", text), 4);
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[3].error, "");
+  EXPECT_EQ(all[4].place, 5u);
+  EXPECT_EQ(all[4].error, "more than 4 puzzles in one set; the rest of the file is not checked");
 }
 
 TEST(PuzzleStream, AFileThatCannotBeOpenedIsOneError) {
