@@ -271,6 +271,10 @@ int check_puzzles(const Options& options, std::ostream& out) {
     }
     return NamedCheck{std::move(input.name), check_puzzle(load, max_listed, start)};
   };
+  // The verdicts go out as they come: the first at once, then at least
+  // every tenth of a second, so a long set shows its progress.
+  bool flushed_once = false;
+  auto last_flush = std::chrono::steady_clock::now();
   const auto report = [&](NamedCheck&& named) {
     any_error |= named.check.verdict == Verdict::kError;
     any_not_unique |= named.check.verdict == Verdict::kNone || named.check.verdict == Verdict::kMultiple;
@@ -278,6 +282,12 @@ int check_puzzles(const Options& options, std::ostream& out) {
       write_json(out, named.name, named.check);
     } else {
       write_text(out, named.name, named.check);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!flushed_once || now - last_flush >= std::chrono::milliseconds(100)) {
+      out.flush();
+      flushed_once = true;
+      last_flush = now;
     }
     // Output that cannot be written any more is not worth checking for.
     return static_cast<bool>(out);

@@ -34,10 +34,13 @@ bool puzzle_number(const std::string& name, long& number, std::size_t& places) {
   return true;
 }
 
+// A new set's names all have the places its last number needs, three at
+// least, so that they sort in order.
+std::size_t places_for(long count) { return std::max(kLeastPlaces, std::to_string(count).size()); }
+
 }  // namespace
 
 std::vector<std::string> numbered_file_names(long first, long count, std::size_t places) {
-  places = std::max(places, std::to_string(first + count - 1).size());
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(count));
   for (long i = first; i < first + count; ++i) {
@@ -48,7 +51,7 @@ std::vector<std::string> numbered_file_names(long first, long count, std::size_t
 }
 
 std::vector<std::string> output_file_names(long count, bool answers) {
-  std::vector<std::string> names = numbered_file_names(1, count, kLeastPlaces);
+  std::vector<std::string> names = numbered_file_names(1, count, places_for(count));
   if (answers) names.push_back(kAnswersFileName);
   return names;
 }
@@ -114,7 +117,7 @@ FolderOutput::Refusal FolderOutput::prepare(long count, bool answers, bool appen
   }
 
   long first = 1;
-  std::size_t places = kLeastPlaces;
+  std::size_t places = places_for(count);
   if (folder_existed_) {
     remove_leftovers(folder_, std::string(".") + kTemporaryMark);
     if (!name.empty()) remove_leftovers(parent_, beside);
@@ -125,6 +128,7 @@ FolderOutput::Refusal FolderOutput::prepare(long count, bool answers, bool appen
         return Refusal::kFolder;
       }
       long last = 0;
+      places = kLeastPlaces;
       for (const std::string& entry : entries) {
         long number = 0;
         std::size_t digits = 0;
@@ -133,6 +137,9 @@ FolderOutput::Refusal FolderOutput::prepare(long count, bool answers, bool appen
           places = std::max(kLeastPlaces, digits);
         }
       }
+      // A set numbered on keeps its width; a folder without puzzles gets
+      // a new set's.
+      if (last == 0) places = places_for(count);
       first = last + 1;
     }
   } else {

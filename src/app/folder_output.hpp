@@ -25,8 +25,8 @@ namespace lettercross {
 // count needs them, so the names still sort in order), then answers.lst.
 std::vector<std::string> output_file_names(long count, bool answers);
 
-// puzzle-N.txt for N = first ... first + count - 1, with at least `places`
-// digits (more when the last number needs them).
+// puzzle-N.txt for N = first ... first + count - 1, each number with at
+// least `places` digits (leading zeros), more where it needs them.
 std::vector<std::string> numbered_file_names(long first, long count, std::size_t places);
 
 constexpr const char* kAnswersFileName = "answers.lst";

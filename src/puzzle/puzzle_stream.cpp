@@ -36,6 +36,10 @@ constexpr std::size_t kLineStartKept = 64;
 
 bool is_blank_byte(char c) { return std::strchr(kBlankBytes, c) != nullptr && c != '\0'; }
 
+// The standard input is read by one stream, once: a later one finds it
+// empty, whatever the first left unread.
+bool g_standard_input_taken = false;
+
 }  // namespace
 
 // The bytes of a file read in blocks and split into lines (CR LF, LF or CR
@@ -94,14 +98,6 @@ class SourceBytes {
     }
   }
 
-  // Reads on to the end of the file, keeping nothing but what start() and
-  // all_blank() tell.
-  void drain() {
-    while (error_ == 0) {
-      at_ = end_;
-      if (!fill()) return;
-    }
-  }
   // Reads on until the kept start is whole, or the end.
   void read_whole_start() {
     while (start_.size() < kStartKept && error_ == 0) {
@@ -243,6 +239,11 @@ bool PuzzleStream::read_block(Block& block, bool whole) {
 
 void PuzzleStream::start() {
   started_ = true;
+  if (file_name_ == kStandardInputName && g_standard_input_taken) {
+    ready_.push_back({0, "", ""});  // an empty file, which holds no puzzle
+    done_ = true;
+    return;
+  }
   std::string error;
   const int fd = open_source(files_, file_name_, error);
   if (fd < 0) {
@@ -250,6 +251,7 @@ void PuzzleStream::start() {
     done_ = true;
     return;
   }
+  if (fd == STDIN_FILENO) g_standard_input_taken = true;
   bytes_ = std::make_unique<SourceBytes>(files_, fd, fd != STDIN_FILENO);
   Block first;
   Block second;
@@ -269,7 +271,6 @@ void PuzzleStream::start() {
     // Blanks alone up to the kept start, and then a puzzle: the reading
     // never gets past the start, but the text is no blank file.
     if (!bytes_->all_blank() && lone.text.find_first_not_of(kBlankBytes) == std::string::npos) lone.text += 'x';
-    if (file_name_ == kStandardInputName) bytes_->drain();
     if (bytes_->error() != 0) lone = {0, "", read_failure_words(bytes_->error())};
     ready_.push_back(std::move(lone));
     finish();
@@ -287,7 +288,6 @@ void PuzzleStream::give_block(Block& block) {
     ready_.push_back({places_, "",
                       "more than " + std::to_string(most_puzzles_) +
                           " puzzles in one set; the rest of the file is not checked"});
-    if (file_name_ == kStandardInputName) bytes_->drain();
     finish();
     return;
   }

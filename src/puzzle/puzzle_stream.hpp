@@ -38,8 +38,8 @@ class SourceBytes;
 
 class PuzzleStream {
  public:
-  // "-" is the standard input; its reading is its whole: a second stream
-  // on it finds nothing more. Nothing is opened before the first next().
+  // "-" is the standard input, read by the first stream on it alone: a
+  // later one finds it empty. Nothing is opened before the first next().
   // A set of more than `most_puzzles` blocks ends with an error there.
   PuzzleStream(FileSystem& files, std::string file_name, std::size_t most_puzzles = kMostPuzzlesInASet);
   ~PuzzleStream();

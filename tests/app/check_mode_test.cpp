@@ -134,7 +134,9 @@ TEST(CheckMode, BidirectionalAndInvisibleCharactersAreShownAsQuestionMarks) {
   const std::string path = folder.write("gnp\xe2\x80\xae.txt\xe2\x80\x8b",
                                         "HEA x BG = D\xe2\x80\xaeJE\r\n+ x -\r\nJCE-JF=CJB\r\nBECA+BKHK=HKFF\r\n");
   const Checked result = check({path});
-  EXPECT_EQ(result.out, folder.file("gnp?.txt?") + ": error: invalid character '?' in line 1, column 11\n");
+  EXPECT_EQ(result.out, folder.file("gnp?.txt?") +
+                            ": error: line 1 is not a row that can be laid out: 'HEAxBG=D?JE' (a row reads number, "
+                            "operator, number, = and number, with 1 to 4 letters in each number)\n");
 }
 
 TEST(CheckMode, TheWorstVerdictDecidesTheExitStatus) {

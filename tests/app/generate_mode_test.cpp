@@ -340,6 +340,7 @@ TEST(GenerateMode, AppendNumbersOnAndAddsTheAnswers) {
 }
 
 TEST(GenerateMode, AppendKeepsTheWidthOfTheNumbersThereAndWidensPastIt) {
+  // The numbers go on as they stand; one that needs more places takes them.
   EXPECT_EQ(numbered_file_names(998, 3, 3),
             (std::vector<std::string>{"puzzle-998.txt", "puzzle-999.txt", "puzzle-1000.txt"}));
   const TempFolder temp;
@@ -407,16 +408,15 @@ TEST(FolderOutput, AnyFailingCallLeavesTheDiskAsItWas) {
     fault.error = c.error;
     fault.nth = c.nth;
     files.add_fault(fault);
-    std::string message;
+    bool failed = false;
     {
       FolderOutput output(files, c.existing ? "/home/out" : "/home/made/out");
-      if (output.prepare(3, true, true, message) == FolderOutput::Refusal::kNone) {
-        bool written = true;
-        for (std::size_t i = 0; i < 3 && written; ++i) written = output.write_puzzle(i, "puzzle") == 0;
-        if (written) message = output.commit(true, "new\r\n");
-      }
+      std::string message;
+      failed = output.prepare(3, true, true, message) != FolderOutput::Refusal::kNone;
+      for (std::size_t i = 0; i < 3 && !failed; ++i) failed = output.write_puzzle(i, "puzzle") != 0;
+      if (!failed) failed = !output.commit(true, "new\r\n").empty();
     }
-    EXPECT_NE(message, "") << "the fault was met";
+    EXPECT_TRUE(failed) << "the fault was met";
     EXPECT_EQ(files.paths(), before);
     if (c.existing) {
       EXPECT_EQ(files.file("/home/out/answers.lst"), "puzzle-001.txt: old\r\n");

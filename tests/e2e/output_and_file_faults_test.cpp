@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,8 +174,11 @@ TEST(InterruptedGenerate, LeavesNoFolderAndNoPartOfTheSet) {
     const std::string line = trace.substr(at, trace.find('\n', at) - at);
     if (line.rfind("openat(", 0) != 0) continue;
     ++opened;
+    // The first opening of each: the hidden folder (to lock it), a puzzle,
+    // the answers.
     for (const std::string step : {".puzzles.lettercross-", "puzzle-002.txt", "answers.lst"}) {
-      if (line.find(step) != std::string::npos) steps.emplace_back(step, opened);
+      const bool seen = std::any_of(steps.begin(), steps.end(), [&](const auto& found) { return found.first == step; });
+      if (!seen && line.find(step) != std::string::npos) steps.emplace_back(step, opened);
     }
   }
   ASSERT_EQ(steps.size(), 3u) << trace;
