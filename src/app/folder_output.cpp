@@ -179,16 +179,27 @@ int FolderOutput::write_puzzle(std::size_t index, std::string_view bytes) {
   return new_files_->write(names_[index], bytes);
 }
 
-std::string FolderOutput::commit(bool answers, const std::string& answer_lines) {
-  std::string message = folder_existed_ ? commit_into_existing(answers, answer_lines) : "";
-  if (!folder_existed_) {
-    if (answers) {
-      if (const int error = new_files_->write(kAnswersFileName, answer_lines); error != 0) {
-        message = failure(path(kAnswersFileName), error);
-      }
+std::string FolderOutput::write_answers(const std::string& answer_lines) {
+  const std::string answers_path = path(kAnswersFileName);
+  std::string content;
+  if (appending_ && path_exists(files_, answers_path)) {
+    if (const int error = read_file(files_, answers_path, content); error != 0) {
+      undo();
+      return "cannot read " + answers_path + ": " + std::strerror(error) + "; nothing was written";
     }
-    if (message.empty()) message = commit_new_folder();
+    replace_answers_ = true;
   }
+  content += answer_lines;
+  if (const int error = new_files_->write(kAnswersFileName, content); error != 0) {
+    undo();
+    return failure(answers_path, error);
+  }
+  answers_written_ = true;
+  return "";
+}
+
+std::string FolderOutput::commit() {
+  const std::string message = folder_existed_ ? commit_into_existing() : commit_new_folder();
   if (!message.empty()) {
     undo();
     return message;
@@ -213,22 +224,7 @@ std::string FolderOutput::commit_new_folder() {
   return "";
 }
 
-std::string FolderOutput::commit_into_existing(bool answers, const std::string& answer_lines) {
-  const std::string answers_path = path(kAnswersFileName);
-  bool replace_answers = false;
-  if (answers) {
-    std::string content;
-    if (appending_ && path_exists(files_, answers_path)) {
-      if (const int error = read_file(files_, answers_path, content); error != 0) {
-        return "cannot read " + answers_path + ": " + std::strerror(error) + "; nothing was written";
-      }
-      replace_answers = true;
-    }
-    content += answer_lines;
-    if (const int error = new_files_->write(kAnswersFileName, content); error != 0) {
-      return failure(answers_path, error);
-    }
-  }
+std::string FolderOutput::commit_into_existing() {
   // Each file is moved in whole, never over one that is there; a name taken
   // meanwhile puts back what was moved.
   std::vector<std::string> moved;
@@ -245,14 +241,15 @@ std::string FolderOutput::commit_into_existing(bool answers, const std::string& 
     }
     moved.push_back(name);
   }
-  if (answers) {
+  if (answers_written_) {
     const std::string from = path_in(temporary_, kAnswersFileName);
-    const int done = replace_answers ? files_.rename(from.c_str(), answers_path.c_str())
-                                     : files_.rename_no_replace(from.c_str(), answers_path.c_str());
+    const std::string to = path(kAnswersFileName);
+    const int done = replace_answers_ ? files_.rename(from.c_str(), to.c_str())
+                                      : files_.rename_no_replace(from.c_str(), to.c_str());
     if (done != 0) {
       const int error = errno;
       move_back();
-      return failure(answers_path, error);
+      return failure(to, error);
     }
   }
   files_.rmdir(temporary_.c_str());

@@ -55,11 +55,12 @@ class FolderOutput {
   // Writes puzzle `index`'s file; may be called on several threads at once.
   // 0 or the errno.
   int write_puzzle(std::size_t index, std::string_view bytes);
-  // Puts the run's files in place; `answer_lines` (with `answers`) are the
-  // lines of answers.lst for these puzzles, added after those already
-  // there with --append. "" or the message of what failed, when nothing of
-  // the run is left.
-  std::string commit(bool answers, const std::string& answer_lines);
+  // Writes answers.lst with the lines of these puzzles, after those already
+  // there with --append (it goes in place with the puzzles).
+  std::string write_answers(const std::string& answer_lines);
+  // Puts the run's files in place. Both return "" or the message of what
+  // failed, when nothing of the run is left.
+  std::string commit();
   // Takes back every file of the run, and the folders it made.
   void undo();
 
@@ -67,7 +68,7 @@ class FolderOutput {
   void remove_leftovers(const std::string& folder, const std::string& prefix);
   bool open_temporary(std::string& message);
   std::string commit_new_folder();
-  std::string commit_into_existing(bool answers, const std::string& answer_lines);
+  std::string commit_into_existing();
   std::string failure(const std::string& what, int error) const;
 
   FileSystem& files_;
@@ -76,6 +77,8 @@ class FolderOutput {
   std::string temporary_;
   bool folder_existed_ = false;
   bool appending_ = false;
+  bool answers_written_ = false;
+  bool replace_answers_ = false;
   int lock_fd_ = -1;
   std::vector<std::string> made_folders_;
   std::vector<std::string> names_;

@@ -208,9 +208,14 @@ int write_to_folder(const Options& options, FolderOutput& output, const PuzzleRu
   }
   if (end == GenerationEnd::kStopped || stop_requested()) return kExitFailure;
   if (end == GenerationEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
-  if (const std::string message = output.commit(options.answers, answers); !message.empty()) {
-    return cannot_write(streams.err, message);
+  if (options.answers) {
+    if (const std::string message = output.write_answers(answers); !message.empty()) {
+      return cannot_write(streams.err, message);
+    }
   }
+  // The last moment to stop: after it the set is in place.
+  if (stop_requested()) return kExitFailure;
+  if (const std::string message = output.commit(); !message.empty()) return cannot_write(streams.err, message);
   streams.err << kProgramName << ": wrote " << names.size() << (names.size() == 1 ? " puzzle" : " puzzles")
               << " to " << printable(output.folder()) << " (" << names.front();
   if (names.size() > 1) streams.err << " to " << names.back();

@@ -414,7 +414,8 @@ TEST(FolderOutput, AnyFailingCallLeavesTheDiskAsItWas) {
       std::string message;
       failed = output.prepare(3, true, true, message) != FolderOutput::Refusal::kNone;
       for (std::size_t i = 0; i < 3 && !failed; ++i) failed = output.write_puzzle(i, "puzzle") != 0;
-      if (!failed) failed = !output.commit(true, "new\r\n").empty();
+      if (!failed) failed = !output.write_answers("new\r\n").empty();
+      if (!failed) failed = !output.commit().empty();
     }
     EXPECT_TRUE(failed) << "the fault was met";
     EXPECT_EQ(files.paths(), before);
@@ -443,7 +444,8 @@ TEST(FolderOutput, SignalsAndShortWritesStillWriteEveryFileWhole) {
   ASSERT_EQ(output.prepare(2, true, false, message), FolderOutput::Refusal::kNone) << message;
   EXPECT_EQ(output.write_puzzle(0, "first puzzle"), 0);
   EXPECT_EQ(output.write_puzzle(1, "second puzzle"), 0);
-  EXPECT_EQ(output.commit(true, "answers\r\n"), "");
+  EXPECT_EQ(output.write_answers("answers\r\n"), "");
+  EXPECT_EQ(output.commit(), "");
   EXPECT_EQ(files.paths(), (std::vector<std::string>{"/out", "/out/answers.lst", "/out/puzzle-001.txt",
                                                      "/out/puzzle-002.txt"}));
   EXPECT_EQ(files.file("/out/puzzle-002.txt"), "second puzzle");
