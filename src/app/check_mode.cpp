@@ -1,6 +1,12 @@
 #include "app/check_mode.hpp"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 #include "app/checked_output.hpp"
@@ -12,8 +18,10 @@
 #include "app/printable_text.hpp"
 #include "console/utf8.hpp"
 #include "explain/puzzle_rating.hpp"
-#include "generate/ordered_jobs.hpp"
+#include "files/files.hpp"
+#include "jobs/ordered_jobs.hpp"
 #include "puzzle/puzzle_loading.hpp"
+#include "puzzle/puzzle_stream.hpp"
 #include "results/answer_line.hpp"
 #include "solver/solution_survey.hpp"
 
@@ -163,54 +171,128 @@ void write_json(std::ostream& out, const std::string& file_name, const FileCheck
   out << json.text() << '\n';
 }
 
+// The operands as files: a folder stands for its *.txt files in name
+// order (hidden ones left out, as the shell's *.txt leaves them).
+class CheckedFiles {
+ public:
+  explicit CheckedFiles(const std::vector<std::string>& operands) : operands_(operands) {}
+
+  // The next file's name; false after the last. A folder that cannot be
+  // listed, or holds no *.txt file, is given as itself, with `error` set.
+  bool next(std::string& name, std::string& error) {
+    error.clear();
+    while (listed_at_ == listed_.size()) {
+      if (operand_at_ == operands_.size()) return false;
+      const std::string& operand = operands_[operand_at_++];
+      struct stat info {};
+      if (operand == "-" || real_file_system().stat(operand.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        name = operand;
+        return true;
+      }
+      std::vector<std::string> names;
+      if (real_file_system().list_folder(operand.c_str(), names) != 0) {
+        name = operand;
+        error = std::string("a folder that cannot be read: ") + std::strerror(errno);
+        return true;
+      }
+      listed_.clear();
+      listed_at_ = 0;
+      for (const std::string& entry : names) {
+        if (entry.size() > 4 && entry.front() != '.' && entry.compare(entry.size() - 4, 4, ".txt") == 0) {
+          listed_.push_back(path_in(operand, entry));
+        }
+      }
+      std::sort(listed_.begin(), listed_.end());
+      if (listed_.empty()) {
+        name = operand;
+        error = "a folder holding no *.txt file";
+        return true;
+      }
+    }
+    name = listed_[listed_at_++];
+    return true;
+  }
+
+ private:
+  const std::vector<std::string>& operands_;
+  std::size_t operand_at_ = 0;
+  std::vector<std::string> listed_;
+  std::size_t listed_at_ = 0;
+};
+
+// One puzzle to check, as read, and its verdict.
+struct CheckInput {
+  std::string name;
+  StreamedPuzzle puzzle;
+};
+struct NamedCheck {
+  std::string name;
+  FileCheck check;
+};
+
 }  // namespace
 
 int check_puzzles(const Options& options, std::ostream& out) {
-  const auto max_listed = static_cast<std::size_t>(options.max_solutions);
+  const auto max_listed = options.quiet ? std::size_t{0} : static_cast<std::size_t>(options.max_solutions);
   bool any_error = false;
   bool any_not_unique = false;
-  // A set of puzzles, as --generate writes them, is checked one by one;
-  // each is named by its place: "-:1", "set.txt:2".
-  struct NamedCheck {
-    std::string name;
-    FileCheck check;
-  };
-  // The files are checked on several threads and reported in their order.
-  const auto check_one = [&](std::size_t i) {
-    const std::string& file_name = options.files[i];
-    std::vector<NamedCheck> checks;
-    auto start = std::chrono::steady_clock::now();
-    const PuzzleSource source = read_puzzle_source(file_name);
-    if (!source.error.empty()) {
-      PuzzleLoad unread;
-      unread.error = source.error;
-      checks.push_back({file_name, check_puzzle(unread, max_listed, start)});
-      return checks;
-    }
-    const std::vector<std::string> several =
-        source.complete ? several_puzzles(source.text) : std::vector<std::string>();
-    for (std::size_t k = 0; k < several.size(); ++k) {
-      if (k > 0) start = std::chrono::steady_clock::now();
-      checks.push_back({file_name + ":" + std::to_string(k + 1),
-                        check_puzzle(load_puzzle_text(several[k]), max_listed, start)});
-    }
-    if (several.empty()) checks.push_back({file_name, check_puzzle(load_puzzle_text(source.text), max_listed, start)});
-    return checks;
-  };
-  const auto report = [&](std::size_t, std::vector<NamedCheck>&& checks) {
-    for (const NamedCheck& named : checks) {
-      any_error |= named.check.verdict == Verdict::kError;
-      any_not_unique |= named.check.verdict == Verdict::kNone || named.check.verdict == Verdict::kMultiple;
-      if (options.json) {
-        write_json(out, named.name, named.check);
-      } else {
-        write_text(out, named.name, named.check);
+  // The files are read in order, puzzle by puzzle, on one thread at a time;
+  // the puzzles are checked on several and reported in their order. A set
+  // of puzzles, as --generate writes them, is checked one by one; each is
+  // named by its place: "-:1", "set.txt:2".
+  CheckedFiles files(options.files);
+  std::unique_ptr<PuzzleStream> stream;
+  const auto next = [&](CheckInput& input) {
+    for (;;) {
+      if (stream && stream->next(input.puzzle)) {
+        const std::size_t place = input.puzzle.place;
+        input.name = place == 0 ? stream->file_name() : stream->file_name() + ":" + std::to_string(place);
+        return true;
       }
+      stream.reset();
+      std::string name;
+      std::string error;
+      if (!files.next(name, error)) return false;
+      if (!error.empty()) {
+        input.name = name;
+        input.puzzle = {0, "", error};
+        return true;
+      }
+      stream = std::make_unique<PuzzleStream>(real_file_system(), name);
+    }
+  };
+  const auto make = [&](CheckInput&& input) {
+    const auto start = std::chrono::steady_clock::now();
+    PuzzleLoad load;
+    if (input.puzzle.error.empty()) {
+      load = load_puzzle_text(input.puzzle.text);
+    } else {
+      load.error = std::move(input.puzzle.error);
+    }
+    return NamedCheck{std::move(input.name), check_puzzle(load, max_listed, start)};
+  };
+  // The verdicts go out as they come: the first at once, then at least
+  // every tenth of a second, so a long set shows its progress.
+  bool flushed_once = false;
+  auto last_flush = std::chrono::steady_clock::now();
+  const auto report = [&](NamedCheck&& named) {
+    any_error |= named.check.verdict == Verdict::kError;
+    any_not_unique |= named.check.verdict == Verdict::kNone || named.check.verdict == Verdict::kMultiple;
+    if (options.json) {
+      write_json(out, named.name, named.check);
+    } else {
+      write_text(out, named.name, named.check);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!flushed_once || now - last_flush >= std::chrono::milliseconds(100)) {
+      out.flush();
+      flushed_once = true;
+      last_flush = now;
     }
     // Output that cannot be written any more is not worth checking for.
     return static_cast<bool>(out);
   };
-  run_ordered_jobs<std::vector<NamedCheck>>(options.files.size(), job_count(options), check_one, report);
+  run_ordered_stream<CheckInput, NamedCheck>(job_count(options), next, make, report);
   out.flush();
   if (any_error) return kExitUnchecked;
   return any_not_unique ? kExitFailure : kExitSuccess;

@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+
+#include "files/files.hpp"
 
 namespace lettercross {
 
@@ -12,14 +15,7 @@ CheckedOutputBuffer::CheckedOutputBuffer(int fd) : fd_(fd) { setp(buffer_, buffe
 CheckedOutputBuffer::~CheckedOutputBuffer() { send(); }
 
 bool CheckedOutputBuffer::send() {
-  const char* at = pbase();
-  while (at < pptr() && error_ == 0) {
-    const ssize_t written = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) error_ = errno;
-    if (written == 0) error_ = ENOSPC;
-    if (written > 0) at += written;
-  }
+  if (error_ == 0) error_ = write_all(real_file_system(), fd_, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
   // Whatever could not be written is dropped: the first failure is what
   // gets reported, and later writes are not tried.
   setp(buffer_, buffer_ + sizeof buffer_);

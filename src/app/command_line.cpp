@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cctype>
 #include <cstring>
+#include <strings.h>
 
 #include "app/checked_output.hpp"
 #include "app/exit_status.hpp"
@@ -38,6 +39,7 @@ enum : int {
   kAnswersOption,
   kRestartOption,
   kGamesOption,
+  kAppendOption,
 };
 
 // Every option, with the modes it belongs to (comma-separated; "" when it
@@ -53,7 +55,7 @@ struct OptionEntry {
 constexpr const char* kDifficultyLevels[] = {"easy", "medium", "hard", "expert"};
 
 const OptionEntry kOptions[] = {
-    {{"check", no_argument, nullptr, 'c'}, "", "", "check each FILE (- for standard input): one solution, several or none"},
+    {{"check", no_argument, nullptr, 'c'}, "", "", "check each FILE (- is standard input, DIR its *.txt): one solution, several or none"},
     {{"explain", no_argument, nullptr, 'e'}, "", "", "explain the solution of FILE step by step"},
     {{"generate", no_argument, nullptr, 'g'}, "", "", "make new puzzles with exactly one solution"},
     {{"play", no_argument, nullptr, 'p'}, "", "", "solve FILE yourself in the terminal"},
@@ -61,6 +63,8 @@ const OptionEntry kOptions[] = {
     {{"json", no_argument, nullptr, kJsonOption}, "check,explain", "", "JSON output for other programs"},
     {{"max", required_argument, nullptr, kMaxOption}, "check", "N",
      "list at most N solutions of a puzzle (default 10; the count is always exact)"},
+    {{"quiet", no_argument, nullptr, 'q'}, "check", "",
+     "verdicts alone, no solution shown (no spoilers; as --max 0)"},
     {{"hint", no_argument, nullptr, kHintOption}, "explain", "", "show only the next step"},
     {{"known", required_argument, nullptr, kKnownOption}, "explain", "A=5,B=1",
      "the digits already found: hint or explain from there"},
@@ -75,6 +79,8 @@ const OptionEntry kOptions[] = {
      "the operators to use, from x + - : (default: at least three of them)"},
     {{"output", required_argument, nullptr, 'o'}, "generate", "DIR",
      "one file per puzzle in DIR (puzzle-001.txt ...), never overwriting"},
+    {{"append", no_argument, nullptr, kAppendOption}, "generate", "",
+     "with --output: number on after the puzzles already in DIR"},
     {{"answers", no_argument, nullptr, kAnswersOption}, "generate", "", "the solution after each puzzle"},
     {{"restart", no_argument, nullptr, kRestartOption}, "play", "",
      "start afresh instead of where the last game left"},
@@ -199,6 +205,12 @@ std::string take_option(int value, const char* argument, Options& options) {
     case kHintOption:
       options.hint = true;
       return "";
+    case 'q':
+      options.quiet = true;
+      return "";
+    case kAppendOption:
+      options.append = true;
+      return "";
     case kKnownOption:
       return parse_known_digits(argument, options);
     case kRuledOutOption:
@@ -219,8 +231,9 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     }
     case kDifficultyOption:
+      // Case-blind, as every other name of the command line.
       for (const char* level : kDifficultyLevels) {
-        if (std::strcmp(argument, level) == 0) {
+        if (::strcasecmp(argument, level) == 0) {
           options.difficulty = level;
           return "";
         }
@@ -262,6 +275,7 @@ std::string check_operands(const Options& options) {
   if (options.mode == "generate" && count != 0) return "--generate takes no puzzle file";
   if (options.mode == "play" && count != 1) return "--play takes exactly one puzzle file";
   if (options.mode == "games" && count != 0) return "--games takes no puzzle file";
+  if (options.append && !options.output_dir) return "--append goes with --output";
   return "";
 }
 
@@ -355,8 +369,8 @@ std::string help_text() {
       "      --explain, --play: a puzzle has none or several, or what --known and\n"
       "      --ruled-out hold cannot all hold; --play: or only the search solves it,\n"
       "      or the puzzle is being played in another game; --generate: no puzzle of\n"
-      "      that difficulty came; --generate, --games, --help, --version: a write\n"
-      "      error\n"
+      "      that difficulty came, or the files could not be written; --generate,\n"
+      "      --games, --help, --version: a write error\n"
       "  2   the command line was wrong; nothing was done; --play: standard input or\n"
       "      output is not a terminal\n"
       "  3   --check, --explain, --play: a puzzle could not be read or checked, or a\n"

@@ -1,24 +1,27 @@
 #include "app/generate_mode.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "app/checked_output.hpp"
 #include "app/exit_status.hpp"
+#include "app/folder_output.hpp"
 #include "app/job_count.hpp"
 #include "app/modes.hpp"
 #include "app/printable_text.hpp"
 #include "console/break_request.hpp"
+#include "files/file_system.hpp"
 #include "generate/difficulty_filter.hpp"
 #include "generate/parallel_generation.hpp"
 #include "generate/progress_line.hpp"
@@ -53,9 +56,11 @@ std::uint64_t fresh_seed() {
 
 std::string answers_text(const GeneratedPuzzle& puzzle) { return answer_line(puzzle.solution) + "\r\n"; }
 
-// Ctrl+C, SIGTERM and SIGHUP are only noted while puzzles are made and
-// written; the run then stops between two steps, takes back what it wrote and
-// ends by the signal, so a folder never keeps half a set.
+// Ctrl+C, Ctrl+\, SIGTERM and SIGHUP are only noted while puzzles are made
+// and written; the run then stops between two steps, takes back what it
+// wrote and ends by the signal, so a folder never keeps half a set. (A kill
+// that cannot be caught leaves at most a hidden temporary folder, see
+// app/folder_output.hpp.)
 void note_stop_request(int signal_number) { request_termination(signal_number); }
 
 void install_stop_handlers() {
@@ -63,7 +68,7 @@ void install_stop_handlers() {
   action.sa_handler = note_stop_request;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+  for (const int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
 }
 
 bool stop_requested() { return termination_signal() != 0; }
@@ -77,84 +82,6 @@ void end_by_noted_signal() {
   std::raise(signal_number);
 }
 
-bool exists(const std::string& path) {
-  struct stat info;
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-// The files of one run in the folder: all written, or none. Whatever this
-// run created is taken away again when a write fails.
-class FolderOutput {
- public:
-  explicit FolderOutput(std::string folder) : folder_(std::move(folder)) {}
-  ~FolderOutput() {
-    if (!done_) undo();
-  }
-
-  const std::string& folder() const { return folder_; }
-  std::string path(const std::string& name) const {
-    return folder_.back() == '/' ? folder_ + name : folder_ + "/" + name;
-  }
-
-  // Makes the folder (and the folders above it) when missing, as mkdir -p
-  // does: a trailing slash, "." and doubled slashes name the same folders.
-  // "" or the reason it cannot be written.
-  std::string open() {
-    std::string at = folder_.front() == '/' ? "/" : "";
-    for (std::size_t start = 0; start <= folder_.size();) {
-      std::size_t slash = folder_.find('/', start);
-      if (slash == std::string::npos) slash = folder_.size();
-      const std::string part = folder_.substr(start, slash - start);
-      start = slash + 1;
-      if (part.empty() || part == ".") continue;
-      if (!at.empty() && at.back() != '/') at += '/';
-      at += part;
-      if (exists(at)) continue;
-      if (::mkdir(at.c_str(), 0777) != 0) return std::strerror(errno);
-      made_folders_.push_back(at);
-    }
-    struct stat info;
-    if (::stat(folder_.c_str(), &info) != 0) return std::strerror(errno);
-    if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
-    if (::access(folder_.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-    return "";
-  }
-
-  // Writes a new file; never replaces one. "" or the reason it failed.
-  std::string write(const std::string& name, const std::string& bytes) {
-    const std::string file = path(name);
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return std::strerror(errno);
-    made_files_.push_back(file);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        const int error = n < 0 ? errno : ENOSPC;
-        ::close(fd);
-        return std::strerror(error);
-      }
-      written += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) return std::strerror(errno);
-    return "";
-  }
-
-  void keep() { done_ = true; }
-
- private:
-  void undo() {
-    for (const std::string& file : made_files_) ::unlink(file.c_str());
-    for (auto it = made_folders_.rbegin(); it != made_folders_.rend(); ++it) ::rmdir(it->c_str());
-  }
-
-  std::string folder_;
-  std::vector<std::string> made_folders_;
-  std::vector<std::string> made_files_;
-  bool done_ = false;
-};
-
 class RunClock {
  public:
   double seconds() const {
@@ -165,53 +92,135 @@ class RunClock {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-// Every name is checked, and the folder made, before any puzzle is: a clash
-// or a folder that takes no files costs nothing.
-std::string prepare_folder(const std::vector<std::string>& names, FolderOutput& output) {
-  for (const std::string& name : names) {
-    if (exists(output.path(name))) return output.path(name) + " exists already; nothing was written";
+// The puzzle files of a run with several jobs are written on a thread of
+// their own while the next puzzles are made, so that making files (which
+// costs the system about a third of what making the puzzles costs) does not
+// hold up the one thread that takes the puzzles in order. With one job they
+// are written where they are taken.
+class PuzzleWriter {
+ public:
+  PuzzleWriter(FolderOutput& output, bool background) : output_(output) {
+    if (background) thread_ = std::thread([this] { work(); });
   }
-  if (const std::string reason = output.open(); !reason.empty()) {
-    return "cannot write puzzles to " + output.folder() + ": " + reason + "; nothing was written";
+  ~PuzzleWriter() { finish(); }
+  PuzzleWriter(const PuzzleWriter&) = delete;
+  PuzzleWriter& operator=(const PuzzleWriter&) = delete;
+
+  // Writes (or queues) puzzle `index`'s file; false once a write failed.
+  bool add(std::size_t index, std::string bytes) {
+    if (!thread_.joinable()) {
+      if (const int error = output_.write_puzzle(index, bytes); error != 0) note_failure(index, error);
+      return error_ == 0;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    room_.wait(lock, [&] { return queue_.size() < kMostQueued || error_ != 0; });
+    if (error_ != 0) return false;
+    queue_.emplace_back(index, std::move(bytes));
+    if (queue_.size() == 1) work_.notify_one();
+    return true;
   }
-  return "";
+
+  // Waits for every file queued; the errno of the first write that failed
+  // (0 when none did), and its puzzle's index.
+  int finish(std::size_t& failed_index) {
+    finish();
+    failed_index = failed_index_;
+    return error_;
+  }
+
+ private:
+  static constexpr std::size_t kMostQueued = 1024;
+
+  void finish() {
+    if (!thread_.joinable()) return;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+    }
+    work_.notify_one();
+    thread_.join();
+  }
+
+  void note_failure(std::size_t index, int error) {
+    if (error_ != 0) return;
+    error_ = error;
+    failed_index_ = index;
+  }
+
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [&] { return !queue_.empty() || closing_; });
+      if (queue_.empty()) return;
+      std::pair<std::size_t, std::string> file = std::move(queue_.front());
+      queue_.pop_front();
+      room_.notify_one();
+      if (error_ != 0) continue;  // the run is taken back anyway
+      lock.unlock();
+      const int error = output_.write_puzzle(file.first, file.second);
+      lock.lock();
+      if (error != 0) note_failure(file.first, error);
+    }
+  }
+
+  FolderOutput& output_;
+  std::mutex mutex_;
+  std::condition_variable work_;
+  std::condition_variable room_;
+  std::deque<std::pair<std::size_t, std::string>> queue_;
+  bool closing_ = false;
+  int error_ = 0;
+  std::size_t failed_index_ = 0;
+  std::thread thread_;
+};
+
+int cannot_write(std::ostream& err, const std::string& message) {
+  err << kProgramName << ": " << printable(message) << '\n';
+  return kExitFailure;
 }
 
-int write_to_folder(const Options& options, const std::vector<std::string>& names, FolderOutput& output,
-                    const PuzzleRun& run, GenerateStreams& streams) {
+int write_to_folder(const Options& options, FolderOutput& output, const PuzzleRun& run, GenerateStreams& streams) {
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
-  std::vector<GeneratedPuzzle> puzzles;
-  const GenerationEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
-    if (stop_requested()) return false;
-    puzzles.push_back(puzzle);
-    progress.update(index + 1, clock.seconds());
-    return true;
-  });
-  if (end == GenerationEnd::kStopped) {
-    progress.clear();
-    return kExitFailure;
+  const std::vector<std::string>& names = output.names();
+  std::string answers;
+  std::size_t failed_index = 0;
+  int error = 0;
+  GenerationEnd end = GenerationEnd::kDone;
+  {
+    PuzzleWriter writer(output, run.jobs > 1);
+    end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
+      if (stop_requested()) return false;
+      const auto i = static_cast<std::size_t>(index);
+      if (!writer.add(i, puzzle_text(puzzle))) return false;
+      // Each line names its puzzle's file; the list's own name is no *.txt,
+      // so a glob over the puzzles does not take it for one.
+      if (options.answers) answers += names[i] + ": " + answers_text(puzzle);
+      progress.update(index + 1, clock.seconds());
+      return true;
+    });
+    error = writer.finish(failed_index);
   }
   progress.clear();
+  if (error != 0) {
+    return cannot_write(streams.err, "cannot write " + output.path(names[failed_index]) + ": " +
+                                         std::strerror(error) + "; nothing was written");
+  }
+  if (end == GenerationEnd::kStopped || stop_requested()) return kExitFailure;
   if (end == GenerationEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
-  std::string answers;
-  for (std::size_t i = 0; i < puzzles.size(); ++i) {
-    if (stop_requested()) return kExitFailure;
-    if (const std::string reason = output.write(names[i], puzzle_text(puzzles[i])); !reason.empty()) {
-      return refuse(streams.err, "cannot write " + output.path(names[i]) + ": " + reason + "; nothing was written");
-    }
-    // Each line names its puzzle's file; the list's own name is no *.txt,
-    // so a glob over the puzzles does not take it for one.
-    answers += names[i] + ": " + answers_text(puzzles[i]);
-  }
-  if (stop_requested()) return kExitFailure;
   if (options.answers) {
-    if (const std::string reason = output.write(names.back(), answers); !reason.empty()) {
-      return refuse(streams.err, "cannot write " + output.path(names.back()) + ": " + reason + "; nothing was written");
+    if (const std::string message = output.write_answers(answers); !message.empty()) {
+      return cannot_write(streams.err, message);
     }
   }
+  // The last moment to stop: after it the set is in place.
   if (stop_requested()) return kExitFailure;
-  output.keep();
+  if (const std::string message = output.commit(); !message.empty()) return cannot_write(streams.err, message);
+  streams.err << kProgramName << ": wrote " << names.size() << (names.size() == 1 ? " puzzle" : " puzzles")
+              << " to " << printable(output.folder()) << " (" << names.front();
+  if (names.size() > 1) streams.err << " to " << names.back();
+  if (options.answers) streams.err << (options.append ? ", answers added to " : ", answers in ") << kAnswersFileName;
+  streams.err << ")\n" << std::flush;
   return kExitSuccess;
 }
 
@@ -244,28 +253,20 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
 
 }  // namespace
 
-std::vector<std::string> output_file_names(long count, bool answers) {
-  const std::size_t places = std::max<std::size_t>(3, std::to_string(count).size());
-  std::vector<std::string> names;
-  for (long i = 1; i <= count; ++i) {
-    const std::string number = std::to_string(i);
-    names.push_back("puzzle-" + std::string(places - number.size(), '0') + number + ".txt");
-  }
-  if (answers) names.push_back("answers.lst");
-  return names;
-}
-
 int generate_puzzles(const Options& options, GenerateStreams streams) {
   const OperatorRule rule = operator_rule(options.ops);
   if (const std::string reason = impossible_rule_reason(rule); !reason.empty()) {
     return refuse(streams.err, "--ops " + *options.ops + ": " + reason);
   }
-  std::vector<std::string> names;
   std::optional<FolderOutput> folder;
   if (options.output_dir) {
-    names = output_file_names(options.count, options.answers);
-    folder.emplace(*options.output_dir);
-    if (const std::string error = prepare_folder(names, *folder); !error.empty()) return refuse(streams.err, error);
+    folder.emplace(real_file_system(), *options.output_dir);
+    std::string message;
+    switch (folder->prepare(options.count, options.answers, options.append, message)) {
+      case FolderOutput::Refusal::kNone: break;
+      case FolderOutput::Refusal::kClash: return refuse(streams.err, message);
+      case FolderOutput::Refusal::kFolder: return cannot_write(streams.err, message);
+    }
   }
   std::uint64_t seed = 0;
   if (options.seed) {
@@ -282,7 +283,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
   if (options.difficulty) run.keep = difficulty_filter(*difficulty_named(*options.difficulty));
   run.count = options.count;
   run.jobs = job_count(options);
-  return folder ? write_to_folder(options, names, *folder, run, streams) : write_to_stream(options, run, streams);
+  return folder ? write_to_folder(options, *folder, run, streams) : write_to_stream(options, run, streams);
 }
 
 int run_generate_mode(const Options& options) {

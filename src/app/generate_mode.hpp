@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/folder_output.hpp"
 #include "app/options.hpp"
 
 namespace lettercross {
@@ -19,13 +20,10 @@ struct GenerateStreams {
   bool out_shares_terminal = false;
 };
 
-// The files of a run into a folder: puzzle-001.txt ... (more places when the
-// count needs them, so the names still sort in order), then answers.lst.
-std::vector<std::string> output_file_names(long count, bool answers);
-
-// Returns 0 when every puzzle was written, 2 (nothing written) when the
-// options ask for something no run can do or the folder cannot take the
-// files.
+// Returns 0 when every puzzle was written; 2 (nothing written) when the
+// options ask for something no run can do, or for a file name that is taken;
+// 1 (nothing written) when the folder cannot take the files or a write
+// failed, or no puzzle of the level came.
 int generate_puzzles(const Options& options, GenerateStreams streams);
 
 }  // namespace lettercross

@@ -22,6 +22,8 @@ struct Options {
   bool json = false;
   // --max N: how many solutions --check lists at most.
   long max_solutions = 10;
+  // --quiet (--check): verdicts alone, no solution listed (as --max 0).
+  bool quiet = false;
   // --hint, --known A=5,B=1 and --ruled-out C=2,3 (--explain).
   bool hint = false;
   // Digit per letter code (A..K without I), -1 where not known.
@@ -36,6 +38,9 @@ struct Options {
   std::optional<std::string> ops;
   std::optional<std::string> output_dir;
   bool answers = false;
+  // --append (--generate --output): the new puzzles are numbered on after
+  // those already in the folder.
+  bool append = false;
   // --restart (--play): start afresh instead of where the last game left.
   bool restart = false;
   // -j N, --jobs N (--check, --generate): how many threads work at once; 0

@@ -7,17 +7,12 @@
 
 #include "console/fault_locations.hpp"
 #include "console/file_errors.hpp"
+#include "files/files.hpp"
 
 namespace lettercross {
 
 void write_all_or_fail(int fd, std::string_view data, int location) {
-  while (!data.empty()) {
-    const ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) fail_file(io_failure_code(errno), location);
-    if (written == 0) fail_file(kDiskFull, location);
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (const int error = write_all(real_file_system(), fd, data); error != 0) fail_file(io_failure_code(error), location);
 }
 
 void append_to_file(const std::string& path, std::string_view text, int location, const FileIdentity* expected) {

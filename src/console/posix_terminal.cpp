@@ -10,6 +10,7 @@
 
 #include "console/escape_sequences.hpp"
 #include "console/terminal_mode.hpp"
+#include "files/files.hpp"
 
 namespace lettercross {
 namespace {
@@ -24,17 +25,7 @@ constexpr int kDefaultRows = 25;
 constexpr int kDefaultColumns = 80;
 
 // Returns the errno of a failed write, or 0 when all was written.
-int write_all(const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t written = ::write(STDOUT_FILENO, data.data() + done, data.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return ENOSPC;
-    done += static_cast<std::size_t>(written);
-  }
-  return 0;
-}
+int write_all(const std::string& data) { return lettercross::write_all(real_file_system(), STDOUT_FILENO, data); }
 
 bool window_size(int& rows, int& columns) {
   winsize size{};

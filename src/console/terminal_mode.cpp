@@ -11,6 +11,7 @@
 
 #include "console/break_request.hpp"
 #include "console/escape_sequences.hpp"
+#include "files/files.hpp"
 
 namespace lettercross {
 namespace {
@@ -38,14 +39,7 @@ long long monotonic_nanoseconds() {
 
 void write_sequence(const char* sequence) {
   // Only async-signal-safe calls here: this runs inside signal handlers too.
-  const std::size_t length = std::strlen(sequence);
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t written = ::write(STDOUT_FILENO, sequence + done, length - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    done += static_cast<std::size_t>(written);
-  }
+  write_all(real_file_system(), STDOUT_FILENO, std::string_view(sequence, std::strlen(sequence)));
 }
 
 // Sets the terminal's mode even when the program is not in the foreground

@@ -1,7 +1,7 @@
 #include "generate/parallel_generation.hpp"
 
 #include "generate/distinct_grids.hpp"
-#include "generate/ordered_jobs.hpp"
+#include "jobs/ordered_jobs.hpp"
 
 namespace lettercross {
 namespace {

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/files.hpp"
+
 namespace lettercross {
 namespace {
 
@@ -21,33 +23,6 @@ constexpr std::size_t kTemporarySuffix = 7;
 constexpr const char* kProgressSuffix = ".progress";
 
 std::string error_text(int error) { return std::strerror(error); }
-
-// Makes the folder and the missing ones above it, for this user only.
-bool make_folders(const std::string& folder, int& error) {
-  for (std::size_t slash = 1; slash != std::string::npos;) {
-    slash = folder.find('/', slash + 1);
-    const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = errno;
-      return false;
-    }
-  }
-  return true;
-}
-
-bool write_all(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
-}
 
 // The file's text; nothing when it cannot be read or is too large or no
 // ordinary file to be a progress file. `missing` says there is none at all.
@@ -67,18 +42,10 @@ std::optional<std::string> read_progress(const std::string& path, bool& missing,
     ::close(fd);
     return std::nullopt;
   }
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = errno;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > static_cast<std::size_t>(kLargestProgress)) break;
+  if (const int read_error = read_all(real_file_system(), fd, text, static_cast<std::size_t>(kLargestProgress) + 1); read_error != 0) {
+    error = read_error;
+    ::close(fd);
+    return std::nullopt;
   }
   ::close(fd);
   return text;
@@ -105,8 +72,7 @@ ProgressStore::~ProgressStore() {
 
 bool ProgressStore::lock(std::string& message) {
   if (path_.empty() || lock_fd_ >= 0) return true;
-  int error = 0;
-  if (!make_folders(folder_, error)) return true;
+  if (make_folders(real_file_system(), folder_, 0700) != 0) return true;
   const std::string lock_path = path_.substr(0, path_.size() - std::strlen(kProgressSuffix)) + ".lock";
   const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return true;
@@ -181,33 +147,27 @@ void ProgressStore::save(Progress progress, std::string& message) {
     message = "progress is not kept: " + why;
   };
   if (path_.empty()) return fail("neither XDG_STATE_HOME nor HOME names a folder");
-  int error = 0;
-  if (!make_folders(folder_, error)) return fail(folder_ + ": " + error_text(error));
+  if (const int error = make_folders(real_file_system(), folder_, 0700); error != 0) {
+    return fail(folder_ + ": " + error_text(error));
+  }
   progress.puzzle = puzzle_;
   // A name of its own for every save: mkstemp makes it new, for this user
-  // only, and never opens what stands under a name already.
+  // only, and never opens what stands under a name already, so neither a
+  // second writer nor a stale temporary can tear or block this save.
   std::string temporary = path_ + ".XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return fail(folder_ + ": " + error_text(errno));
-  bool saved = write_all(fd, progress_text(lines_, progress)) && ::fsync(fd) == 0;
-  error = errno;
-  if (::close(fd) != 0 && saved) {
-    saved = false;
-    error = errno;
-  }
-  if (saved && ::rename(temporary.c_str(), path_.c_str()) != 0) {
-    saved = false;
-    error = errno;
-  }
-  if (!saved) {
-    ::unlink(temporary.c_str());
+  FileSystem& files = real_file_system();
+  int error = write_all(files, fd, progress_text(lines_, progress));
+  if (error == 0 && files.fsync(fd) != 0) error = errno;
+  if (files.close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && files.rename(temporary.c_str(), path_.c_str()) != 0) error = errno;
+  if (error != 0) {
+    files.unlink(temporary.c_str());
     return fail(folder_ + ": " + error_text(error));
   }
   // The rename itself is made lasting by syncing the folder.
-  if (const int folder_fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folder_fd >= 0) {
-    ::fsync(folder_fd);
-    ::close(folder_fd);
-  }
+  sync_folder(files, folder_);
 }
 
 std::vector<KeptGame> kept_games(const std::string& folder, int& unreadable) {

@@ -9,6 +9,7 @@
 #include "console/fault_locations.hpp"
 #include "console/file_errors.hpp"
 #include "console/regular_file.hpp"
+#include "files/files.hpp"
 #include "puzzle/puzzle_reader.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 
@@ -43,27 +44,15 @@ class OpenPuzzle {
   off_t size_ = 0;
 };
 
-ssize_t write_at_start(int fd, std::string_view bytes) {
-  ssize_t written = 0;
-  do {
-    written = ::pwrite(fd, bytes.data(), bytes.size(), 0);
-  } while (written < 0 && errno == EINTR);
-  return written;
-}
+ssize_t write_at_start(int fd, std::string_view bytes) { return write_once_at(real_file_system(), fd, bytes, 0); }
 
 // The first `length` bytes of the file as they are now: all a failed write
 // at the start can have changed.
 std::string read_start(int fd, std::size_t length) {
-  std::string bytes(length, '\0');
-  std::size_t done = 0;
-  while (done < length) {
-    const ssize_t got = ::pread(fd, bytes.data() + done, length - done, static_cast<off_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) fail_file(io_failure_code(errno), fault_location::kRewriteOpen);
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
+  std::string bytes;
+  if (const int error = lettercross::read_start(real_file_system(), fd, length, bytes); error != 0) {
+    fail_file(io_failure_code(error), fault_location::kRewriteOpen);
   }
-  bytes.resize(done);
   return bytes;
 }
 

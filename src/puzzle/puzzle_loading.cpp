@@ -13,6 +13,7 @@
 #include "puzzle/grid_extraction.hpp"
 #include "puzzle/puzzle_file.hpp"
 #include "puzzle/puzzle_rejection.hpp"
+#include "puzzle/puzzle_stream.hpp"
 #include "puzzle/row_layout.hpp"
 
 namespace lettercross {
@@ -21,12 +22,8 @@ namespace {
 // Enough of a refused line to recognise it.
 constexpr std::size_t kQuotedLength = 60;
 
-constexpr const char* kStandardInputName = "-";
 // Bytes that hold no puzzle: spaces, tabs, line ends, the end-of-file mark.
 constexpr const char* kBlankBytes = " \t\r\n\x1a";
-// More than any set of puzzles --generate writes (100000 of them take about
-// 6 MB); past it only the start is kept, enough for the first puzzle.
-constexpr std::size_t kSourceLimit = 64 * 1024 * 1024;
 
 std::string code_words(int code) {
   switch (code) {
@@ -44,47 +41,6 @@ std::string code_words(int code) {
   }
 }
 
-// The code's words, or the plain reason where the code covers several.
-std::string failure_words(const FileFailure& failure) {
-  return *failure.reason != '\0' ? failure.reason : code_words(failure.code);
-}
-
-// Reads `fd` to its end, or until `limit` bytes; false when cut there.
-bool read_up_to(int fd, std::size_t limit, std::string& text) {
-  char block[64 * 1024];
-  while (text.size() < limit) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) fail_file(io_failure_code(errno), fault_location::kPuzzleRead);
-    if (got == 0) return true;
-    text.append(block, static_cast<std::size_t>(got));
-  }
-  return false;
-}
-
-// The lines of a text, each line end (CR LF, LF or CR alone) taken off.
-std::vector<std::string_view> lines_of(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-    text.remove_prefix(next);
-  }
-  return lines;
-}
-
-// "A5 B1 C7 D3 E0 F9 G6 H2 J8 K4", as --answers writes it.
-bool is_answer_line(std::string_view line) {
-  if (line.size() != 3 * kLetterCount - 1) return false;
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    const std::string_view item = line.substr(3 * static_cast<std::size_t>(letter), 3);
-    if (item[0] != kLetters[letter] || item[1] < '0' || item[1] > '9') return false;
-    if (letter < kLetterCount - 1 && item[2] != ' ') return false;
-  }
-  return true;
-}
 
 std::string hex_byte(unsigned char byte) {
   constexpr char kDigits[] = "0123456789ABCDEF";
@@ -129,6 +85,10 @@ std::string rejection_words(const PuzzleRejection& rejection) {
 
 }  // namespace
 
+std::string file_failure_words(const FileFailure& failure) {
+  return *failure.reason != '\0' ? failure.reason : code_words(failure.code);
+}
+
 PuzzleLines lay_out_read_lines(PuzzleLines lines, CharCheck& check) {
   strip_spaces(lines);
   normalize_lines(lines, check);
@@ -156,7 +116,7 @@ PuzzleLoad load_puzzle_text(std::string_view text) {
     }
     load.puzzle = LoadedPuzzle{lines, extract_grid(lines)};
   } catch (const FileFailure& failure) {
-    load.error = failure_words(failure);
+    load.error = file_failure_words(failure);
   } catch (const PuzzleRejection& rejection) {
     load.error = rejection_words(rejection);
   }
@@ -164,54 +124,13 @@ PuzzleLoad load_puzzle_text(std::string_view text) {
 }
 
 PuzzleLoad load_puzzle(const std::string& file_name) {
-  const PuzzleSource source = read_puzzle_source(file_name);
-  if (!source.error.empty()) {
+  const PuzzleStart start = read_puzzle_start(real_file_system(), file_name);
+  if (!start.error.empty()) {
     PuzzleLoad load;
-    load.error = source.error;
+    load.error = start.error;
     return load;
   }
-  return load_puzzle_text(source.text);
-}
-
-PuzzleSource read_puzzle_source(const std::string& file_name) {
-  PuzzleSource source;
-  int fd = STDIN_FILENO;
-  try {
-    if (file_name != kStandardInputName) {
-      check_puzzle_file_name(file_name);
-      fd = open_regular_file(file_name, O_RDONLY, fault_location::kPuzzleOpen).fd;
-    }
-    source.complete = read_up_to(fd, kSourceLimit, source.text);
-  } catch (const FileFailure& failure) {
-    source.error = failure_words(failure);
-  }
-  if (fd != STDIN_FILENO) ::close(fd);
-  return source;
-}
-
-std::vector<std::string> several_puzzles(std::string_view text) {
-  if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);
-  std::vector<std::string> puzzles;
-  std::vector<std::string_view> block;
-  const auto end_block = [&]() {
-    if (block.empty()) return true;
-    const bool answered = block.size() == 5 && is_answer_line(block[4]);
-    if (block.size() != 4 && !answered) return false;
-    std::string puzzle;
-    for (std::size_t i = 0; i < 4; ++i) puzzle.append(block[i]).append("\r\n");
-    puzzles.push_back(std::move(puzzle));
-    block.clear();
-    return true;
-  };
-  for (const std::string_view line : lines_of(text)) {
-    if (line.find_first_not_of(" \t") != std::string_view::npos) {
-      block.push_back(line);
-    } else if (!end_block()) {
-      return {};
-    }
-  }
-  if (!end_block() || puzzles.size() < 2) return {};
-  return puzzles;
+  return load_puzzle_text(start.text);
 }
 
 }  // namespace lettercross

@@ -34,26 +34,15 @@ struct PuzzleLoad {
 };
 
 // Never throws for anything wrong with the file: every problem the dialogue
-// would stop at comes back as an error. "-" is the standard input.
+// would stop at comes back as an error. "-" is the standard input. Only the
+// file's start is read, as far as the dialogue would read it.
 PuzzleLoad load_puzzle(const std::string& file_name);
 
 // The same for the file's content already read.
 PuzzleLoad load_puzzle_text(std::string_view text);
 
-// A puzzle file, or the standard input for "-", read whole (up to a bound
-// far above any set of puzzles; `complete` is false past it).
-struct PuzzleSource {
-  std::string text;
-  bool complete = true;
-  // Why it could not be read, in plain words; "" when it was.
-  std::string error;
-};
-PuzzleSource read_puzzle_source(const std::string& file_name);
-
-// Each puzzle's text when `text` holds several, as --generate writes them:
-// blocks of four lines (and maybe an answer line), an empty line between.
-// Empty when it holds one puzzle, or is no such set: the dialogue then
-// reads its first four lines.
-std::vector<std::string> several_puzzles(std::string_view text);
+struct FileFailure;
+// The plain words for a file failure: its reason, or its code's words.
+std::string file_failure_words(const FileFailure& failure);
 
 }  // namespace lettercross

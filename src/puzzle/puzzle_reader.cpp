@@ -11,6 +11,7 @@
 #include "console/file_errors.hpp"
 #include "console/regular_file.hpp"
 #include "console/utf8.hpp"
+#include "files/files.hpp"
 #include "puzzle/puzzle_rejection.hpp"
 
 namespace lettercross {
@@ -50,13 +51,9 @@ class PuzzleBytes {
     if (fd_ < 0) return;  // text in memory has no more
     position_ = 0;
     length_ = 0;
-    for (;;) {
-      const ssize_t got = ::read(fd_, block_.data(), block_.size());
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) fail_file(io_failure_code(errno), fault_location::kPuzzleRead);
-      length_ = static_cast<std::size_t>(got);
-      return;
-    }
+    const ssize_t got = read_some(real_file_system(), fd_, block_.data(), block_.size());
+    if (got < 0) fail_file(io_failure_code(errno), fault_location::kPuzzleRead);
+    length_ = static_cast<std::size_t>(got);
   }
 
   void skip_byte_order_mark() {

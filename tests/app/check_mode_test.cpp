@@ -28,12 +28,13 @@ struct Checked {
   std::string out;
 };
 
-Checked check(const std::vector<std::string>& files, bool json = false, long max_solutions = 10) {
+Checked check(const std::vector<std::string>& files, bool json = false, long max_solutions = 10, long jobs = 1) {
   Options options;
   options.mode = "check";
   options.files = files;
   options.json = json;
   options.max_solutions = max_solutions;
+  options.jobs = jobs;
   std::ostringstream out;
   const int status = check_puzzles(options, out);
   return {status, out.str()};
@@ -101,9 +102,10 @@ TEST(CheckMode, FilesThatCannotBeReadAreNamedWithTheReason) {
 
   const Checked wildcard = check({"*.txt"});
   EXPECT_EQ(wildcard.out, "*.txt: error: not a usable file name\n");
-  // What is no regular file is named for what it is.
+  // What is no regular file is named for what it is; a folder stands for
+  // its *.txt files, and holds none here.
   const Checked folder_given = check({folder.path()});
-  EXPECT_EQ(folder_given.out, folder.path() + ": error: a folder, not a regular file\n");
+  EXPECT_EQ(folder_given.out, folder.path() + ": error: a folder holding no *.txt file\n");
   EXPECT_EQ(folder_given.status, 3);
   const std::string fifo = folder.file("fifo.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -122,6 +124,19 @@ TEST(CheckMode, ControlCharactersInNamesAndLinesAreShownAsQuestionMarks) {
   const std::string path = folder.write("a\x9b" "2J\xc2\x9b" "2J\x1b.txt", "HEA x BG = \xc2\x9bJE\r\n+ x -\r\nJCE-JF=CJB\r\nBECA+BKHK=HKFF\r\n");
   const Checked result = check({path});
   EXPECT_EQ(result.out, folder.file("a?2J?2J?.txt") + ": error: invalid character '?' in line 1, column 12\n");
+}
+
+// A right-to-left override turns the rest of the line around on a
+// terminal: it and the other invisible formatting characters are shown as
+// '?' in names and messages alike.
+TEST(CheckMode, BidirectionalAndInvisibleCharactersAreShownAsQuestionMarks) {
+  TempFolder folder;
+  const std::string path = folder.write("gnp\xe2\x80\xae.txt\xe2\x80\x8b",
+                                        "HEA x BG = D\xe2\x80\xaeJE\r\n+ x -\r\nJCE-JF=CJB\r\nBECA+BKHK=HKFF\r\n");
+  const Checked result = check({path});
+  EXPECT_EQ(result.out, folder.file("gnp?.txt?") +
+                            ": error: line 1 is not a row that can be laid out: 'HEAxBG=D?JE' (a row reads number, "
+                            "operator, number, = and number, with 1 to 4 letters in each number)\n");
 }
 
 TEST(CheckMode, TheWorstVerdictDecidesTheExitStatus) {
@@ -319,6 +334,101 @@ TEST(CheckMode, ASetOfPuzzlesIsCheckedOneByOne) {
   EXPECT_EQ(check({empty_operators}, false, 0).out.substr(0, empty_operators.size() + 2), empty_operators + ": ");
   const std::string single = folder.write("single.txt", kExamplePuzzle + std::string(kExampleAnswer) + "\r\n");
   EXPECT_EQ(check({single}).out, single + ": " + kExampleVerdict + "\n");
+}
+
+// A set whose third puzzle lost a line: that block is named at its line,
+// and the puzzles after it are checked on.
+TEST(CheckMode, ADamagedBlockOfASetIsNamedAtItsLineAndTheRestChecked) {
+  TempFolder folder;
+  const std::string none = cases()[3].bytes;
+  const std::string three_lines = "HEA x BG = DHJE\r\n+ x -\r\nJCE - JF = CJB\r\n";
+  const std::string set = folder.write("set.txt", kExamplePuzzle + "\r\n" + none + "\r\n" + three_lines + "\r\n" +
+                                                      kExamplePuzzle + "\r\n" + kExamplePuzzle);
+  const Checked checked = check({set});
+  EXPECT_EQ(checked.out, set + ":1: " + kExampleVerdict + "\n" + set + ":2: no solution\n" + set +
+                             ":3: error: lines 11 to 13 are no puzzle: a puzzle of a set is four lines (five with "
+                             "its answer line), with an empty line after it\n" +
+                             set + ":4: " + kExampleVerdict + "\n" + set + ":5: " + kExampleVerdict + "\n");
+  EXPECT_EQ(checked.status, 3);
+  // The second block damaged: the third tells that the file is a set.
+  const std::string second = folder.write("second.txt", kExamplePuzzle + "\r\nHEA x BG = DHJE\r\n\r\n" + kExamplePuzzle);
+  EXPECT_EQ(check({second}).out, second + ":1: " + kExampleVerdict + "\n" + second +
+                                     ":2: error: line 6 is no puzzle: a puzzle of a set is four lines (five with its "
+                                     "answer line), with an empty line after it\n" +
+                                     second + ":3: " + kExampleVerdict + "\n");
+  // A played puzzle file is no set: the dialogue's reports follow its lines.
+  const std::string played = folder.write("played.txt", kExamplePuzzle + "\r\nThis is the solution\r\n\r\n" +
+                                                            kExamplePuzzle + "\r\nthe solution by Tembrisk\r\n");
+  EXPECT_EQ(check({played}).out, played + ": " + kExampleVerdict + "\n");
+}
+
+// Every core for any input: two files, one set, many small files; the
+// bytes are those of one job.
+TEST(CheckMode, SeveralJobsShareASetsPuzzlesAndWriteTheBytesOfOne) {
+  TempFolder folder;
+  std::string set_text;
+  std::vector<std::string> singles;
+  for (int round = 0; round < 6; ++round) {
+    for (const Case& c : cases()) {
+      if (c.verdict.find("3628800") != std::string::npos || c.verdict.find("error") != std::string::npos) continue;
+      set_text += (set_text.empty() ? "" : "\r\n") + c.bytes;
+      singles.push_back(folder.write(std::to_string(round) + c.name + ".txt", c.bytes));
+    }
+  }
+  const std::string set = folder.write("set.txt", set_text);
+  const std::string half = folder.write("half.txt", set_text.substr(0, set_text.size() / 2 + 1));
+  const std::vector<std::vector<std::string>> runs = {{set}, {set, half}, singles, {set, folder.file("absent"), set}};
+  for (const std::vector<std::string>& files : runs) {
+    for (const bool json : {false, true}) {
+      const Checked one = check(files, json, 2, 1);
+      for (const long jobs : {2L, 3L}) {
+        const Checked several = check(files, json, 2, jobs);
+        EXPECT_EQ(several.status, one.status);
+        if (json) {
+          // Only the times differ.
+          std::istringstream a(one.out);
+          std::istringstream b(several.out);
+          std::string line_a;
+          std::string line_b;
+          while (std::getline(a, line_a) && std::getline(b, line_b)) {
+            nlohmann::json object_a = nlohmann::json::parse(line_a);
+            nlohmann::json object_b = nlohmann::json::parse(line_b);
+            object_a.erase("elapsed_ms");
+            object_b.erase("elapsed_ms");
+            EXPECT_EQ(object_a, object_b);
+          }
+        } else {
+          EXPECT_EQ(several.out, one.out) << files.size() << " files, " << jobs << " jobs";
+        }
+      }
+    }
+  }
+}
+
+TEST(CheckMode, AFolderStandsForItsTxtFilesInNameOrder) {
+  TempFolder folder;
+  folder.write("b.txt", kExamplePuzzle);
+  folder.write("a.txt", cases()[3].bytes);
+  folder.write("notes.md", "not a puzzle");
+  folder.write(".hidden.txt", "not checked");
+  folder.write("B.txt", kExamplePuzzle);
+  const Checked checked = check({folder.path()});
+  EXPECT_EQ(checked.out, folder.file("B.txt") + ": " + kExampleVerdict + "\n" + folder.file("a.txt") +
+                             ": no solution\n" + folder.file("b.txt") + ": " + kExampleVerdict + "\n");
+  EXPECT_EQ(checked.status, 1);
+}
+
+TEST(CheckMode, QuietGivesVerdictsWithoutSolutions) {
+  TempFolder folder;
+  const std::string unique = folder.write("unique.txt", kExamplePuzzle);
+  const std::string two = folder.write("two.txt", cases()[2].bytes);
+  Options options;
+  options.mode = "check";
+  options.files = {unique, two};
+  options.quiet = true;
+  std::ostringstream out;
+  EXPECT_EQ(check_puzzles(options, out), 1);
+  EXPECT_EQ(out.str(), unique + ": unique (easy, 14 steps)\n" + two + ": 2 solutions; open letters: D E G J\n");
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongOnOneLineAndExitTwo) {
       {{"--explain", "--ruled-out", "C=23", "a.txt"}, "--ruled-out takes letters with digits like C=2,3,D=0, not 'C=23'"},
       {{"--check", "--ruled-out", "C=2", "a.txt"}, "--ruled-out goes with --explain"},
       {{"--answers"}, "--answers goes with --generate"},
+      {{"--generate", "--append"}, "--append goes with --output"},
+      {{"--quiet", "a.txt"}, "--quiet goes with --check"},
       // Every number is digits only: a blank or a sign before it is refused
       // alike, whichever option takes it.
       {{"--check", "--max", " 1", "a.txt"}, "--max takes a whole number of 0 or more, not ' 1'"},
@@ -105,7 +107,7 @@ TEST(CommandLine, HelpAndVersionNeedNothingElse) {
   for (const char* text : {"--check", "--json", "--max N", "--explain", "--hint", "--known A=5,B=1", "--ruled-out C=2,3",
                            "--generate",
                            "-n, --count N", "--seed S", "--difficulty LEVEL", "--ops OPS", "-o, --output DIR",
-                           "--answers", "--help", "--version", "Exit status:", "  3  ", "man lettercross"}) {
+                           "--append", "-q, --quiet", "--answers", "--help", "--version", "Exit status:", "  3  ", "man lettercross"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
 }
@@ -152,6 +154,17 @@ TEST(CommandLine, OptionsAndOperandsInAnyOrder) {
   EXPECT_EQ(generate.options.ops, "+-");
   EXPECT_EQ(generate.options.output_dir, "out");
   EXPECT_TRUE(generate.options.answers);
+
+  // Level names are case-blind, as every other name; the level is kept in
+  // the form the rest of the program knows.
+  for (const std::string level : {"Hard", "HARD", "hard", "hArD"}) {
+    const CommandLine levelled = parse({"-g", "--difficulty", level});
+    ASSERT_EQ(levelled.action, CommandLine::Action::kRun) << levelled.error;
+    EXPECT_EQ(levelled.options.difficulty, "hard");
+  }
+  const CommandLine quiet = parse({"-c", "-q", "a.txt"});
+  ASSERT_EQ(quiet.action, CommandLine::Action::kRun) << quiet.error;
+  EXPECT_TRUE(quiet.options.quiet);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "app/exit_status.hpp"
 #include "explain/puzzle_rating.hpp"
+#include "files/memory_file_system.hpp"
 #include "puzzle/puzzle_loading.hpp"
 #include "support/child_process.hpp"
 #include "support/temp_folder.hpp"
@@ -147,6 +150,9 @@ TEST(GenerateMode, OneFilePerPuzzleInANewFolderWithTheAnswersBeside) {
   const RunOutcome made = run(options);
   ASSERT_EQ(made.status, kExitSuccess) << made.err;
   EXPECT_EQ(made.out, "");
+  EXPECT_EQ(made.err, "lettercross: wrote 3 puzzles to " + folder +
+                          " (puzzle-001.txt to puzzle-003.txt, answers in answers.lst)\n");
+  EXPECT_EQ(folder_entries(temp.file("made")), std::vector<std::string>{"puzzles"}) << "no temporary is left";
   EXPECT_EQ(folder_entries(folder),
             (std::vector<std::string>{"answers.lst", "puzzle-001.txt", "puzzle-002.txt", "puzzle-003.txt"}));
 
@@ -192,7 +198,9 @@ TEST(GenerateMode, NeverOverwritesAndThenWritesNothing) {
     options.answers = answers;
     const RunOutcome refused = run(options);
     EXPECT_EQ(refused.status, kExitUsage);
-    EXPECT_EQ(refused.err, "lettercross: " + existing + " exists already; nothing was written\n");
+    EXPECT_EQ(refused.err, "lettercross: " + existing +
+                               " exists already; nothing was written (--append adds new puzzles after those in the "
+                               "folder)\n");
     EXPECT_EQ(folder_entries(temp.path()).size(), 1u);
     EXPECT_EQ(read_file(existing), "mine\r\n");
   }
@@ -219,7 +227,7 @@ TEST(GenerateMode, AFolderThatCannotBeMadeIsRefusedWithNothingWritten) {
   Options options = generate_options(2, 1);
   options.output_dir = file + "/puzzles";
   const RunOutcome refused = run(options);
-  EXPECT_EQ(refused.status, kExitUsage);
+  EXPECT_EQ(refused.status, kExitFailure);
   EXPECT_EQ(refused.err,
             "lettercross: cannot write puzzles to " + file + "/puzzles: Not a directory; nothing was written\n");
   EXPECT_EQ(refused.out, "");
@@ -262,7 +270,7 @@ TEST_F(GenerateModeFaults, AFolderTheUserMayNotWriteToIsRefusedUpFront) {
               const RunOutcome refused = run(options);
               const std::string expected = "lettercross: cannot write puzzles to " + temp_.path() +
                                            ": Permission denied; nothing was written\n";
-              if (refused.status == kExitUsage && refused.err == expected) return std::string();
+              if (refused.status == kExitFailure && refused.err == expected) return std::string();
               return "status " + std::to_string(refused.status) + ", " + refused.err;
             }),
             "");
@@ -279,7 +287,7 @@ TEST_F(GenerateModeFaults, ADiskThatFillsUpTakesBackEveryFileAndTheFolderMade) {
     options.output_dir = disk + "/puzzles";
     const RunOutcome refused = run(options);
     const std::string expected_start = "lettercross: cannot write " + disk + "/puzzles/puzzle-0";
-    if (refused.status != kExitUsage || refused.err.rfind(expected_start, 0) != 0 ||
+    if (refused.status != kExitFailure || refused.err.rfind(expected_start, 0) != 0 ||
         refused.err.find(": No space left on device; nothing was written\n") == std::string::npos) {
       return "status " + std::to_string(refused.status) + ", " + refused.err;
     }
@@ -297,6 +305,151 @@ TEST(GenerateMode, OptionsNoRunCanFollowAreRefusedBeforeAnything) {
   EXPECT_EQ(products.out, "");
   EXPECT_EQ(products.err,
             "lettercross: --ops x: no puzzle has multiplications alone: the numbers outgrow four digits\n");
+}
+
+// --append numbers on after the puzzles already there and adds the new
+// answers to answers.lst; the bytes are those of one run of all.
+TEST(GenerateMode, AppendNumbersOnAndAddsTheAnswers) {
+  const TempFolder temp;
+  Options options = generate_options(2, 21);
+  options.output_dir = temp.path();
+  options.answers = true;
+  ASSERT_EQ(run(options).status, kExitSuccess);
+  const std::string first_answers = read_file(temp.file("answers.lst"));
+  options.append = true;
+  options.seed = 22;
+  options.count = 3;
+  const RunOutcome appended = run(options);
+  ASSERT_EQ(appended.status, kExitSuccess) << appended.err;
+  EXPECT_EQ(appended.err, "lettercross: wrote 3 puzzles to " + temp.path() +
+                              " (puzzle-003.txt to puzzle-005.txt, answers added to answers.lst)\n");
+  EXPECT_EQ(folder_entries(temp.path()),
+            (std::vector<std::string>{"answers.lst", "puzzle-001.txt", "puzzle-002.txt", "puzzle-003.txt",
+                                      "puzzle-004.txt", "puzzle-005.txt"}));
+  const std::string answers = read_file(temp.file("answers.lst"));
+  ASSERT_EQ(answers.substr(0, first_answers.size()), first_answers) << "the old lines stay as they were";
+  EXPECT_EQ(crlf_lines(answers.substr(first_answers.size()))[0].substr(0, 16), "puzzle-003.txt: ");
+  // Without --append the same folder is refused, as before.
+  options.append = false;
+  EXPECT_EQ(run(options).status, kExitUsage);
+  // Into a folder that does not exist --append makes it, numbered from 1.
+  options.append = true;
+  options.output_dir = temp.file("fresh");
+  ASSERT_EQ(run(options).status, kExitSuccess);
+  EXPECT_TRUE(std::filesystem::exists(temp.file("fresh/puzzle-001.txt")));
+}
+
+TEST(GenerateMode, AppendKeepsTheWidthOfTheNumbersThereAndWidensPastIt) {
+  // The numbers go on as they stand; one that needs more places takes them.
+  EXPECT_EQ(numbered_file_names(998, 3, 3),
+            (std::vector<std::string>{"puzzle-998.txt", "puzzle-999.txt", "puzzle-1000.txt"}));
+  const TempFolder temp;
+  temp.write("puzzle-0007.txt", "mine\r\n");
+  temp.write("puzzle-12.txt.bak", "mine\r\n");
+  Options options = generate_options(1, 3);
+  options.output_dir = temp.path();
+  options.append = true;
+  ASSERT_EQ(run(options).status, kExitSuccess);
+  EXPECT_TRUE(std::filesystem::exists(temp.file("puzzle-0008.txt")));
+}
+
+// A run killed while writing leaves a hidden temporary folder beside its
+// target, and never the target itself; the next run removes it.
+TEST(GenerateMode, ATemporaryFolderLeftByAKilledRunIsRemovedByTheNext) {
+  const TempFolder temp;
+  const std::string leftover = temp.file(".puzzles.lettercross-99999999");
+  std::filesystem::create_directory(leftover);
+  write_file(leftover + "/puzzle-001.txt", "half");
+  std::filesystem::create_directory(temp.file("kept"));
+  const std::string inside = temp.file("kept/.lettercross-99999998");
+  std::filesystem::create_directory(inside);
+  write_file(inside + "/puzzle-001.txt", "half");
+  Options options = generate_options(2, 3);
+  options.output_dir = temp.file("puzzles");
+  ASSERT_EQ(run(options).status, kExitSuccess);
+  options.output_dir = temp.file("kept");
+  ASSERT_EQ(run(options).status, kExitSuccess);
+  EXPECT_EQ(folder_entries(temp.path()), (std::vector<std::string>{"kept", "puzzles"}));
+  EXPECT_EQ(folder_entries(temp.file("kept")), (std::vector<std::string>{"puzzle-001.txt", "puzzle-002.txt"}));
+}
+
+// The folder's mechanics on the in-memory disk: whatever call fails, the
+// run leaves the disk as it found it (save the folders above the target,
+// which it made and takes back too).
+TEST(FolderOutput, AnyFailingCallLeavesTheDiskAsItWas) {
+  struct FaultCase {
+    const char* name;
+    const char* call;
+    int error;
+    int nth;
+    bool existing;  // into a folder that is there already
+  };
+  const std::vector<FaultCase> table = {
+      {"temporary_not_made", "mkdir", EACCES, 1, false},
+      {"no_lock", "open", EMFILE, 1, false},
+      {"second_file_full", "write", ENOSPC, 2, false},
+      {"close_fails", "close", EIO, 1, false},
+      {"answers_full", "write", ENOSPC, 4, false},
+      {"rename_fails", "rename_no_replace", EXDEV, 1, false},
+      {"existing_denied", "mkdir", EACCES, 1, true},
+      {"existing_full", "write", ENOSPC, 3, true},
+      {"existing_second_move", "rename_no_replace", EEXIST, 2, true},
+      {"existing_answers_move", "rename", EIO, 1, true},
+  };
+  for (const FaultCase& c : table) {
+    SCOPED_TRACE(c.name);
+    MemoryFileSystem files;
+    files.add_folder("/home");
+    if (c.existing) files.add_file("/home/out/answers.lst", "puzzle-001.txt: old\r\n");
+    if (c.existing) files.add_file("/home/out/puzzle-001.txt", "old");
+    const std::vector<std::string> before = files.paths();
+    MemoryFileSystem::Fault fault;
+    fault.call = c.call;
+    fault.error = c.error;
+    fault.nth = c.nth;
+    files.add_fault(fault);
+    bool failed = false;
+    {
+      FolderOutput output(files, c.existing ? "/home/out" : "/home/made/out");
+      std::string message;
+      failed = output.prepare(3, true, true, message) != FolderOutput::Refusal::kNone;
+      for (std::size_t i = 0; i < 3 && !failed; ++i) failed = output.write_puzzle(i, "puzzle") != 0;
+      if (!failed) failed = !output.write_answers("new\r\n").empty();
+      if (!failed) failed = !output.commit().empty();
+    }
+    EXPECT_TRUE(failed) << "the fault was met";
+    EXPECT_EQ(files.paths(), before);
+    if (c.existing) {
+      EXPECT_EQ(files.file("/home/out/answers.lst"), "puzzle-001.txt: old\r\n");
+    }
+    EXPECT_EQ(files.open_descriptors(), 0u);
+  }
+}
+
+TEST(FolderOutput, SignalsAndShortWritesStillWriteEveryFileWhole) {
+  MemoryFileSystem files;
+  MemoryFileSystem::Fault signal;
+  signal.call = "write";
+  signal.error = EINTR;
+  signal.times = 3;
+  files.add_fault(signal);
+  MemoryFileSystem::Fault short_write;
+  short_write.call = "write";
+  short_write.nth = 5;
+  short_write.times = 100;
+  short_write.most_bytes = 2;
+  files.add_fault(short_write);
+  FolderOutput output(files, "/out");
+  std::string message;
+  ASSERT_EQ(output.prepare(2, true, false, message), FolderOutput::Refusal::kNone) << message;
+  EXPECT_EQ(output.write_puzzle(0, "first puzzle"), 0);
+  EXPECT_EQ(output.write_puzzle(1, "second puzzle"), 0);
+  EXPECT_EQ(output.write_answers("answers\r\n"), "");
+  EXPECT_EQ(output.commit(), "");
+  EXPECT_EQ(files.paths(), (std::vector<std::string>{"/out", "/out/answers.lst", "/out/puzzle-001.txt",
+                                                     "/out/puzzle-002.txt"}));
+  EXPECT_EQ(files.file("/out/puzzle-002.txt"), "second puzzle");
+  EXPECT_EQ(files.file("/out/answers.lst"), "answers\r\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,20 +154,45 @@ TEST(FileSizeLimit, IsAFileErrorWithTheTerminalRestored) {
 }
 
 // The signal comes at a chosen step (strace delivers it when the program
-// opens that file): the set is taken back whole, and the same command then
-// makes it.
+// opens that file, counted in a traced run): the set is taken back whole,
+// the run ends by the signal, and the same command then makes it. SIGQUIT
+// (Ctrl+\\ at a terminal) is an interruption like the others.
 TEST(InterruptedGenerate, LeavesNoFolderAndNoPartOfTheSet) {
   TempFolder folder;
-  for (const std::string step : {"puzzles", "puzzles/puzzle-002.txt", "puzzles/answers.lst"}) {
-    SCOPED_TRACE(step);
-    const std::string command = "\"$P\" --generate -n 3 --seed 5 --answers --output puzzles";
-    const ShellRun stopped = shell(folder.path(), "strace -f -o /dev/null -P " + step +
-                                                      " -e inject=mkdir,openat:signal=TERM " + command);
-    EXPECT_EQ(stopped.status, 128 + 15) << stopped.output;
-    EXPECT_FALSE(file_exists(folder.file("puzzles")));
-    EXPECT_EQ(shell(folder.path(), command).status, 0);
-    EXPECT_TRUE(file_exists(folder.file("puzzles/answers.lst")));
-    run_command({"rm", "-r", folder.file("puzzles")});
+  const std::string command = "\"$P\" --generate -n 3 --seed 5 --answers -j 1 --output puzzles";
+  TempFolder logs;  // apart from the folder the run writes in
+  const std::string log = logs.file("strace.log");
+  // The leak check of the sanitizers cannot work under strace.
+  ASSERT_EQ(shell(folder.path(), "ASAN_OPTIONS=detect_leaks=0 strace -o '" + log + "' -e trace=openat " + command).status,
+            0);
+  run_command({"rm", "-r", folder.file("puzzles")});
+  // The number of each opening among all of the run's openat calls.
+  std::vector<std::pair<std::string, int>> steps;
+  int opened = 0;
+  const std::string trace = read_file(log);
+  for (std::size_t at = 0; at < trace.size(); at = trace.find('\n', at) + 1) {
+    const std::string line = trace.substr(at, trace.find('\n', at) - at);
+    if (line.rfind("openat(", 0) != 0) continue;
+    ++opened;
+    // The first opening of each: the hidden folder (to lock it), a puzzle,
+    // the answers.
+    for (const std::string step : {".puzzles.lettercross-", "puzzle-002.txt", "answers.lst"}) {
+      const bool seen = std::any_of(steps.begin(), steps.end(), [&](const auto& found) { return found.first == step; });
+      if (!seen && line.find(step) != std::string::npos) steps.emplace_back(step, opened);
+    }
+  }
+  ASSERT_EQ(steps.size(), 3u) << trace;
+  for (const auto& [step, nth] : steps) {
+    for (const std::string signal : {"TERM", "QUIT"}) {
+      SCOPED_TRACE(step + " " + signal);
+      const ShellRun stopped = shell(folder.path(), "strace -o /dev/null -e inject=openat:signal=" + signal +
+                                                        ":when=" + std::to_string(nth) + " " + command);
+      EXPECT_EQ(stopped.status, 128 + (signal == "TERM" ? 15 : 3)) << stopped.output;
+      EXPECT_EQ(run_command({"ls", "-A", folder.path()}), "");
+      EXPECT_EQ(shell(folder.path(), command).status, 0);
+      EXPECT_TRUE(file_exists(folder.file("puzzles/answers.lst")));
+      run_command({"rm", "-r", folder.file("puzzles")});
+    }
   }
 }
 
