@@ -77,6 +77,7 @@ button:focus-visible,.puzzle:focus-visible{outline:3px solid #1546b0;outline-off
 const char* const kPageScript = R"js(
 "use strict";
 (function () {
+  const started = performance.now();
   const LETTERS = "ABCDEFGHJK";
   const OPS = { x: "\u00d7", "+": "+", "-": "\u2212", ":": ":" };
   const EQUATIONS = ["Row 1", "Row 2", "Row 3", "Column 1", "Column 2", "Column 3"];
@@ -114,7 +115,7 @@ const char* const kPageScript = R"js(
     }) : [];
   }
 
-  function Puzzle(given) {
+  function Puzzle(given, into) {
     this.given = given;
     this.key = "lettercross:" + given.id;
     this.solution = given.sol ? given.sol.split("").map(Number) : null;
@@ -136,7 +137,7 @@ const char* const kPageScript = R"js(
       });
     });
     this.load();
-    this.build();
+    this.build(into);
     this.render();
   }
 
@@ -166,7 +167,7 @@ const char* const kPageScript = R"js(
     this.render();
   };
 
-  Puzzle.prototype.build = function () {
+  Puzzle.prototype.build = function (into) {
     const self = this;
     const given = this.given;
     const n = given.n;
@@ -185,7 +186,7 @@ const char* const kPageScript = R"js(
         const cell = el("button", { type: "button", class: "cell", "data-letter": LETTERS[code] },
                         [el("span", { class: "l", text: LETTERS[code] }), el("span", { class: "d" })]);
         cell.addEventListener("click", function () { self.select(code); });
-        self.cells.push({ node: cell, code: code, where: EQUATIONS[row] + ", number " + (place + 1) });
+        self.cells.push({ node: cell, digit: cell.lastChild, code: code, where: EQUATIONS[row] + ", number " + (place + 1) });
         box.appendChild(cell);
       }
       return box;
@@ -219,8 +220,7 @@ const char* const kPageScript = R"js(
       const tr = el("tr", {}, [el("th", { scope: "row" }, [pick])]);
       const tds = [];
       for (let d = 0; d < 10; d++) {
-        const td = el("td", { role: "button", tabindex: "-1" });
-        td.addEventListener("click", function () { self.select(l); self.toggleMark(l, d); });
+        const td = el("td", { role: "button", "data-mark": l * 10 + d });
         tr.appendChild(td);
         tds.push(td);
       }
@@ -228,6 +228,14 @@ const char* const kPageScript = R"js(
       this.tableRows.push({ tr: tr, tds: tds });
     }
     table.appendChild(body);
+    // One listener for the hundred cells: a click rules the digit out or in.
+    body.addEventListener("click", function (event) {
+      const td = event.target.closest("td[data-mark]");
+      if (!td) return;
+      const mark = +td.getAttribute("data-mark");
+      self.select(Math.floor(mark / 10));
+      self.toggleMark(Math.floor(mark / 10), mark % 10);
+    });
 
     const pad = el("div", { class: "pad", role: "group", "aria-label": "Digits" });
     for (let d = 0; d < 10; d++) {
@@ -263,7 +271,7 @@ const char* const kPageScript = R"js(
       controls, this.message, this.hints]);
     this.section.addEventListener("focusin", function () { activate(self); });
     this.section.addEventListener("pointerdown", function () { activate(self); });
-    main.appendChild(this.section);
+    into.appendChild(this.section);
   };
 
   Puzzle.prototype.select = function (code) {
@@ -435,7 +443,7 @@ const char* const kPageScript = R"js(
     const sol = this.solution;
     for (const cell of this.cells) {
       const d = s.digits[cell.code];
-      cell.node.querySelector(".d").textContent = d >= 0 ? String(d) : "";
+      cell.digit.textContent = d >= 0 ? String(d) : "";
       cell.node.classList.toggle("sel", cell.code === this.selected);
       cell.node.classList.toggle("revealed", !!s.revealed[cell.code]);
       const wrong = this.wrongShown && sol && d >= 0 && d !== sol[cell.code];
@@ -458,6 +466,8 @@ const char* const kPageScript = R"js(
         if (s.digits[l] === d) { text = String(d); cls = "set"; words = "set"; }
         else if ((s.marks[l] >> d) & 1) { text = "\u00d7"; cls = "out"; words = "ruled out"; }
         else if (owner >= 0) { text = "\u2013"; cls = "taken"; words = "taken by " + LETTERS[owner]; }
+        // Only what changed is touched: a page of fifty puzzles has 5,000 of these.
+        if (td.className === cls && td.textContent === text && td.hasAttribute("aria-label")) continue;
         td.textContent = text;
         td.className = cls;
         td.setAttribute("aria-label", LETTERS[l] + " " + d + ": " + words);
@@ -467,7 +477,10 @@ const char* const kPageScript = R"js(
     this.section.classList.toggle("solved", this.solved());
   };
 
-  const puzzles = data.map(function (given) { return new Puzzle(given); });
+  // Built apart from the document and put in at once.
+  const built = document.createDocumentFragment();
+  const puzzles = data.map(function (given) { return new Puzzle(given, built); });
+  main.appendChild(built);
   activate(puzzles[0] || null);
 
   let markNext = false;
@@ -487,7 +500,9 @@ const char* const kPageScript = R"js(
     if (used) event.preventDefault();
   });
 
+  // When the puzzles can be played, and how long this script took to make them so.
   document.documentElement.setAttribute("data-ready", String(performance.now()));
+  document.documentElement.setAttribute("data-script-ms", String(performance.now() - started));
 })();
 )js";
 
