@@ -404,10 +404,11 @@ std::string help_text() {
       "      --explain, --play: a puzzle has none or several, or what --known and\n"
       "      --ruled-out hold cannot all hold; --play: or only the search solves it;\n"
       "      --generate: no puzzle of that difficulty came; --generate, --help,\n"
-      "      --version: a write error\n"
+      "      --version: a write error; --print, --html: a puzzle has none or\n"
+      "      several solutions, or only the search solves it (without --force)\n"
       "  2   the command line was wrong; nothing was done\n"
-      "  3   --check, --explain, --play: a puzzle could not be read or checked, or a\n"
-      "      write error\n"
+      "  3   --check, --explain, --play, --print, --html: a puzzle could not be read\n"
+      "      or checked, or a write error\n"
       "  70  an internal error (the message is on standard error)\n"
       "\nThe manual: man lettercross\n";
   return text;
