@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,7 +59,31 @@ bool write_all(int fd, const std::string& bytes) {
 
 }  // namespace
 
+namespace {
+
+// Ctrl+C, SIGTERM, SIGHUP and SIGQUIT wait while the files are written: the
+// program then ends by the signal with every file renamed or taken away,
+// never with a temporary file left beside them.
+class HeldStopSignals {
+ public:
+  HeldStopSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal_number);
+    ::sigprocmask(SIG_BLOCK, &held, &before_);
+  }
+  ~HeldStopSignals() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  HeldStopSignals(const HeldStopSignals&) = delete;
+  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+}  // namespace
+
 std::string write_whole_files(const std::vector<WholeFile>& files) {
+  const HeldStopSignals held;
   std::vector<std::string> temporaries;
   const auto fail = [&](const std::string& path, int error) {
     for (const std::string& temporary : temporaries) ::unlink(temporary.c_str());

@@ -2,7 +2,7 @@
 // beside its target (same folder, so the rename cannot cross file
 // systems), is synced, and only when every one is written are they renamed
 // onto their names. On any error the temporaries are removed and no target
-// is touched.
+// is touched. The stop signals wait until the files are renamed or removed.
 #pragma once
 
 #include <string>

@@ -149,7 +149,7 @@ TEST(PrintSheets, PdfPassesQpdfAndReadsBackRowsNumbersAndKeyInOrder) {
   const CommandRun info = run_command("pdfinfo " + quoted(pdf));
   EXPECT_NE(info.out.find("Pages:          4"), std::string::npos) << info.out;  // 3 of puzzles, 1 key
   EXPECT_NE(info.out.find("Title:          Twelve to solve"), std::string::npos) << info.out;
-  EXPECT_NE(info.out.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("595.28 x 841.89 pts (A4)"), std::string::npos) << info.out;
 
   const std::string text = plain_words(run_command("pdftotext -raw " + quoted(pdf) + " -").out);
   // Every row of every puzzle, each followed by its caption, in order.
@@ -162,17 +162,19 @@ TEST(PrintSheets, PdfPassesQpdfAndReadsBackRowsNumbersAndKeyInOrder) {
   }
   expect_in_order(text, wanted);
   // The key after them: each number with its answer.
-  std::vector<std::string> key = {"4 / 4", "Answers"};
+  // Each page: its title, what it holds, its number.
+  std::vector<std::string> key = {"1 / 4", "2 / 4", "3 / 4", "Twelve to solve", "Answers"};
   const std::vector<std::string> answers = twelve_answers();
   for (std::size_t i = 0; i < answers.size(); ++i) key.push_back(std::to_string(i + 1) + " " + answers[i]);
-  expect_in_order(text, {"Twelve to solve", "1 / 4", "Twelve to solve", "2 / 4"});
-  expect_in_order(text.substr(text.find("3 / 4")), key);
+  key.push_back("4 / 4");
+  expect_in_order(text, key);
+  EXPECT_EQ(text.rfind("Twelve to solve ", 0), 0u);
 
   // The first page as printed: the frames and tables drawn as lines,
   // nothing in the 10 mm margins.
-  const int dpi = 72;
+  const int dpi = 144;
   const Pixels page = render(pdf, 1, dpi, folder);
-  ASSERT_EQ(page.width, 595);
+  ASSERT_EQ(page.width, 1191);
   const int margin = 10 * dpi * 10 / 254;  // 10 mm, rounded down
   for (int y = 0; y < page.height; ++y) {
     for (int x = 0; x < page.width; ++x) {
@@ -180,13 +182,13 @@ TEST(PrintSheets, PdfPassesQpdfAndReadsBackRowsNumbersAndKeyInOrder) {
       ASSERT_FALSE(page.dark(x, y)) << "ink in the margin at " << x << "," << y;
     }
   }
-  // Four puzzles a page: each frame's top and bottom and each table's
-  // twelve rules run across, the title's rule too.
-  EXPECT_GE(long_runs(page, 100, true), 4 * 2 + 1);
-  EXPECT_GE(long_runs(page, 90, false), 4 * 2);
-  int table_rules = 0;  // rows with a run as long as a table, not a frame
-  for (int length : {60}) table_rules = long_runs(page, length, true);
-  EXPECT_GE(table_rules, 4 * 2 + 1 + 4 * 11);
+  // Four puzzles a page: the title's rule, each frame's top and bottom
+  // and each table's three black rules run across (a table is about 290
+  // pixels wide here, a frame 490); each frame's sides and each table's
+  // three black rules run down.
+  EXPECT_GE(long_runs(page, 450, true), 1 + 4 * 2);
+  EXPECT_GE(long_runs(page, 250, true), 1 + 4 * 2 + 4 * 3);
+  EXPECT_GE(long_runs(page, 250, false), 4 * 2 + 4 * 3);
 }
 
 TEST(PrintSheets, EveryPerPageAndPaperRendersInsideTheMargins) {

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/command_line.hpp"
+#include "app/html_mode.hpp"
+#include "app/print_mode.hpp"
 #include "support/temp_folder.hpp"
 
 #ifndef LETTERCROSS_TEST_DATA
@@ -36,7 +38,16 @@ ProgramRun run_program_with(const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
   ProgramRun run;
-  run.status = run_command_line(static_cast<int>(words.size()), argv.data(), out, err);
+  // Parsed as the program parses it, then run on these streams (the mode
+  // table's entries print on the process's own).
+  const CommandLine command_line = parse_command_line(static_cast<int>(words.size()), argv.data());
+  if (command_line.action != CommandLine::Action::kRun) {
+    run.status = 2;
+    run.err = command_line.error;
+    return run;
+  }
+  const Options& options = command_line.options;
+  run.status = options.mode == "html" ? write_html_page(options, out, err) : print_puzzles(options, out, err, false);
   run.out = out.str();
   run.err = err.str();
   return run;

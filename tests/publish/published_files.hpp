@@ -13,8 +13,8 @@ namespace lettercross {
 std::string twelve_puzzles_path();
 std::vector<std::string> twelve_answers();
 
-// The program's command line run in-process; `out` and `err` hold what it
-// printed.
+// A --print or --html command line run in-process, its standard output not
+// a terminal; `out` and `err` hold what it printed.
 struct ProgramRun {
   int status = 0;
   std::string out;
