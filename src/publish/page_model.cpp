@@ -33,6 +33,12 @@ constexpr double kUnderGap = 0.3;
 constexpr double kLargestLetters = 30;
 
 constexpr double kSlotGap = 14;
+// How far the fonts reach above and below the baseline, in units of their
+// size: capitals with accents, descenders.
+constexpr double kAscent = 0.93;
+constexpr double kDescent = 0.23;
+// Room left in each slot for the half widths of the outermost lines.
+constexpr double kLineSlack = 1;
 constexpr double kTitleSize = 13;
 constexpr double kHeaderHeight = 26;
 constexpr double kFooterSize = 9;
@@ -91,8 +97,8 @@ Grid choose_grid(int per_page, const ContentBox& box) {
   for (int columns = 1; columns <= per_page; ++columns) {
     if (per_page % columns != 0) continue;
     const int rows = per_page / columns;
-    const double slot_width = (box.width - (columns - 1) * kSlotGap) / columns;
-    const double slot_height = (box.height - (rows - 1) * kSlotGap) / rows;
+    const double slot_width = (box.width - (columns - 1) * kSlotGap) / columns - kLineSlack;
+    const double slot_height = (box.height - (rows - 1) * kSlotGap) / rows - kLineSlack;
     for (const Arrangement arrangement : {Arrangement::kBeside, Arrangement::kUnder}) {
       const double size = std::min({slot_width / block_width(arrangement), slot_height / block_height(arrangement),
                                     kLargestLetters});
@@ -219,11 +225,12 @@ class PageBuilder {
       std::vector<TextItem> texts;
       if (!settings_.title.empty()) {
         texts.push_back(fitted_title());
+        // The rule's ends, half its width included, stay inside the margins.
         const double rule = kPageMargin + kTitleSize + 5;
-        drawing.lines.push_back(line(kPageMargin, rule, model_.width - kPageMargin, rule, 0.5, 0.3));
+        drawing.lines.push_back(line(kPageMargin + 0.25, rule, model_.width - kPageMargin - 0.25, rule, 0.5, 0.3));
       }
       texts.insert(texts.end(), drawing.texts.begin(), drawing.texts.end());
-      texts.push_back(text_at(model_.width / 2, model_.height - kPageMargin - 2, kFooterSize, Font::kSans,
+      texts.push_back(text_at(model_.width / 2, model_.height - kPageMargin - kDescent * kFooterSize, kFooterSize, Font::kSans,
                               std::to_string(i + 1) + " / " + std::to_string(count), Align::kCenter));
       drawing.texts = std::move(texts);
     }
@@ -242,7 +249,7 @@ class PageBuilder {
       }
       title += "\u2026";
     }
-    return text_at(kPageMargin, kPageMargin + kTitleSize * 0.8, kTitleSize, Font::kSansBold, title);
+    return text_at(kPageMargin, kPageMargin + kAscent * kTitleSize, kTitleSize, Font::kSansBold, title);
   }
 
   const PageSettings& settings_;
@@ -300,12 +307,12 @@ void add_answer_pages(const std::vector<PublishedPuzzle>& puzzles, PageBuilder& 
   }
   const double entry_width = static_cast<double>(longest) * 0.6 * kKeySize;
   const int columns = std::max(1, static_cast<int>((box.width + kKeyGap) / (entry_width + kKeyGap)));
-  const double first_baseline = box.top + kHeadingSize * 0.8 + 14 + kKeySize;
+  const double first_baseline = box.top + kHeadingSize * kAscent + 14 + kKeySize;
   const int rows = std::max(1, static_cast<int>((box.top + box.height - first_baseline) / kKeyLine) + 1);
   const std::size_t per_page = static_cast<std::size_t>(rows * columns);
   for (std::size_t start = 0; start < entries.size(); start += per_page) {
     Page& page = builder.new_page();
-    page.drawing.texts.push_back(text_at(box.left, box.top + kHeadingSize * 0.8, kHeadingSize, Font::kSansBold,
+    page.drawing.texts.push_back(text_at(box.left, box.top + kHeadingSize * kAscent, kHeadingSize, Font::kSansBold,
                                          start == 0 ? "Answers" : "Answers (continued)"));
     for (std::size_t k = 0; k < per_page && start + k < entries.size(); ++k) {
       const auto column = static_cast<int>(k / static_cast<std::size_t>(rows));
@@ -401,9 +408,7 @@ void extend(Box& box, const Drawing& drawing, double dx, double dy) {
            std::max(item.x1, item.x2) + dx + half, std::max(item.y1, item.y2) + dy + half);
   }
   for (const TextItem& item : drawing.texts) {
-    // Capitals and accents reach about 0.93 of the size above the
-    // baseline in these fonts, descenders 0.23 below.
-    extend(box, item.x + dx, item.y + dy - 0.93 * item.size, item.x + dx + item.width, item.y + dy + 0.23 * item.size);
+    extend(box, item.x + dx, item.y + dy - kAscent * item.size, item.x + dx + item.width, item.y + dy + kDescent * item.size);
   }
 }
 

@@ -60,6 +60,14 @@ void expect_in_order(const std::string& text, const std::vector<std::string>& wa
   }
 }
 
+// A field of pdfinfo's report ("Pages:   4"), without the blanks.
+std::string info_field(const std::string& info, const std::string& name) {
+  const std::size_t at = info.find("\n" + name + ":");
+  if (at == std::string::npos && info.rfind(name + ":", 0) != 0) return "";
+  const std::size_t start = info.find_first_not_of(' ', (at == std::string::npos ? 0 : at + 1) + name.size() + 1);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
 // A page rendered by pdftoppm in gray.
 struct Pixels {
   int width = 0;
@@ -146,10 +154,10 @@ TEST(PrintSheets, PdfPassesQpdfAndReadsBackRowsNumbersAndKeyInOrder) {
   const CommandRun check = run_command("qpdf --check " + quoted(pdf) + " 2>&1");
   EXPECT_EQ(check.status, 0) << check.out;
   EXPECT_NE(check.out.find("No syntax or stream encoding errors"), std::string::npos) << check.out;
-  const CommandRun info = run_command("pdfinfo " + quoted(pdf));
-  EXPECT_NE(info.out.find("Pages:          4"), std::string::npos) << info.out;  // 3 of puzzles, 1 key
-  EXPECT_NE(info.out.find("Title:          Twelve to solve"), std::string::npos) << info.out;
-  EXPECT_NE(info.out.find("595.28 x 841.89 pts (A4)"), std::string::npos) << info.out;
+  const std::string info = run_command("pdfinfo " + quoted(pdf)).out;
+  EXPECT_EQ(info_field(info, "Pages"), "4");  // three of puzzles, one of the key
+  EXPECT_EQ(info_field(info, "Title"), "Twelve to solve");
+  EXPECT_EQ(info_field(info, "Page size"), "595.28 x 841.89 pts (A4)");
 
   const std::string text = plain_words(run_command("pdftotext -raw " + quoted(pdf) + " -").out);
   // Every row of every puzzle, each followed by its caption, in order.
@@ -182,13 +190,13 @@ TEST(PrintSheets, PdfPassesQpdfAndReadsBackRowsNumbersAndKeyInOrder) {
       ASSERT_FALSE(page.dark(x, y)) << "ink in the margin at " << x << "," << y;
     }
   }
-  // Four puzzles a page: the title's rule, each frame's top and bottom
-  // and each table's three black rules run across (a table is about 290
-  // pixels wide here, a frame 490); each frame's sides and each table's
-  // three black rules run down.
+  // Four puzzles a page, one under the other: the title's rule, each
+  // frame's top and bottom and each table's three black rules run across
+  // (a table is about 290 pixels wide here, a frame 490); the frames' sides
+  // and the tables' three black rules run down, in the same columns.
   EXPECT_GE(long_runs(page, 450, true), 1 + 4 * 2);
   EXPECT_GE(long_runs(page, 250, true), 1 + 4 * 2 + 4 * 3);
-  EXPECT_GE(long_runs(page, 250, false), 4 * 2 + 4 * 3);
+  EXPECT_GE(long_runs(page, 250, false), 2 + 3);
 }
 
 TEST(PrintSheets, EveryPerPageAndPaperRendersInsideTheMargins) {
