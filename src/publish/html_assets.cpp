@@ -477,11 +477,27 @@ const char* const kPageScript = R"js(
     this.section.classList.toggle("solved", this.solved());
   };
 
-  // Built apart from the document and put in at once.
-  const built = document.createDocumentFragment();
-  const puzzles = data.map(function (given) { return new Puzzle(given, built); });
-  main.appendChild(built);
+  // The first puzzles are made at once, the others a few at a time between
+  // the browser's other work, so a page of many puzzles answers keys and
+  // clicks from the start; each batch is built apart from the document and
+  // put in whole. Printing makes every one first.
+  const puzzles = [];
+  function buildSome(count) {
+    const batch = document.createDocumentFragment();
+    for (; count > 0 && puzzles.length < data.length; count--) puzzles.push(new Puzzle(data[puzzles.length], batch));
+    main.appendChild(batch);
+    if (puzzles.length === data.length && !document.documentElement.hasAttribute("data-complete")) {
+      document.documentElement.setAttribute("data-complete", String(performance.now()));
+    }
+  }
+  function buildRest() {
+    buildSome(5);
+    if (puzzles.length < data.length) setTimeout(buildRest, 0);
+  }
+  buildSome(4);
   activate(puzzles[0] || null);
+  if (puzzles.length < data.length) setTimeout(buildRest, 0);
+  window.addEventListener("beforeprint", function () { buildSome(data.length); });
 
   let markNext = false;
   document.addEventListener("keydown", function (event) {

@@ -47,7 +47,7 @@ async function main() {
     page.on("request", (request) => requests.push(request.url()));
     await page.setViewport({ width: 1200, height: 900 });
     await page.goto("file://" + pagePath, { waitUntil: "load" });
-    await page.waitForSelector("html[data-ready]");
+    await page.waitForSelector("html[data-complete]");
     check("the page asks for nothing but itself", requests.length === 1, requests);
     check("every puzzle is drawn", await page.$$eval("section.puzzle", (s) => s.length) === answers.length);
     check("the grid has a label for screen readers",
@@ -124,7 +124,7 @@ async function main() {
     // A reload keeps every puzzle's progress.
     const p3Digits = await page.$$eval("#p3 .cell .d", (ds) => ds.map((d) => d.textContent).join(","));
     await page.reload({ waitUntil: "load" });
-    await page.waitForSelector("html[data-ready]");
+    await page.waitForSelector("html[data-complete]");
     check("reload keeps the solved puzzle", await page.$("#p1.solved") !== null);
     check("reload keeps a puzzle in progress",
           (await page.$$eval("#p3 .cell .d", (ds) => ds.map((d) => d.textContent).join(","))) === p3Digits);
