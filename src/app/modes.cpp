@@ -23,7 +23,7 @@ constexpr Mode kModes[] = {
     {"play", 'p', "--play [--restart] FILE",
      "solve the puzzle yourself, with a letter table, checks and hints; progress is kept", run_play_mode,
      kExitUnchecked},
-    {"print", 0, "--print [--per-page N] [--paper a4|letter] [--title TEXT] [--answers [--explained]] [--output FILE] FILE...",
+    {"print", 0, "--print [--per-page N] [--paper a4|letter] [--title TEXT] [--answers] [--explained] [--format pdf|svg] [--output FILE] FILE...",
      "print-ready PDF or SVG sheets of the puzzles, with an answer key", run_print_mode, kExitUnchecked},
     {"html", 0, "--html [--title TEXT] [--output FILE] FILE...",
      "one self-contained web page to solve the puzzles in a browser", run_html_mode, kExitUnchecked},

@@ -5,7 +5,7 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
+#include <cctype>
 #include <fstream>
 
 #include "app/checked_output.hpp"

@@ -1,7 +1,7 @@
 #include "publish/page_model.hpp"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 
 namespace lettercross {
 namespace {

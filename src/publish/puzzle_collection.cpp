@@ -3,7 +3,6 @@
 #include "explain/explanation.hpp"
 #include "explain/puzzle_rating.hpp"
 #include "puzzle/puzzle_loading.hpp"
-#include "results/answer_line.hpp"
 #include "solver/scratch_dependence.hpp"
 #include "solver/solution_survey.hpp"
 
@@ -90,21 +89,6 @@ void add_puzzle(const std::string& name, const PuzzleLoad& load, const Collectio
 }
 
 }  // namespace
-
-std::string solution_text(const PublishedPuzzle& puzzle) {
-  if (puzzle.solution[0] < 0) return "no solution";
-  DigitTable digits;
-  for (int letter = 0; letter < kLetterCount; ++letter) digits.digit[letter] = static_cast<float>(puzzle.solution[letter]);
-  return answer_line(digits);
-}
-
-std::string printed_operator(char op) {
-  switch (op) {
-    case 'x': return "\u00d7";
-    case '-': return "\u2212";
-    default: return std::string(1, op);
-  }
-}
 
 PuzzleCollection collect_puzzles(const CollectionRequest& request) {
   PuzzleCollection collection;

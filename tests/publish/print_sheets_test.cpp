@@ -316,10 +316,18 @@ TEST(PrintSheets, WritesToAPipeButNotToATerminal) {
   EXPECT_EQ(out.str(), "");
   EXPECT_NE(err.str().find("will not write a PDF to a terminal"), std::string::npos);
 
-  const ProgramRun run = run_program_with({"--print", twelve_puzzles_path()});
+  // A title with the characters a PDF string must escape, and some it
+  // must take from another encoding, comes back as it was given.
+  const std::string title = "Sums (and) \\ differences: caf\u00e9 \u2260 cafe";
+  const ProgramRun run = run_program_with({"--print", twelve_puzzles_path(), "--title", title});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.rfind("%PDF-1.4\n", 0), 0u);
   EXPECT_EQ(run.out.substr(run.out.size() - 6), "%%EOF\n");
+  TempFolder folder;
+  const std::string pdf = folder.write("piped.pdf", run.out);
+  EXPECT_EQ(run_command("qpdf --check " + quoted(pdf) + " >/dev/null 2>&1").status, 0);
+  EXPECT_EQ(run_command("pdftotext -raw -l 1 " + quoted(pdf) + " -").out.rfind(title + "\n", 0), 0u);
+  EXPECT_EQ(info_field(run_command("pdfinfo " + quoted(pdf)).out, "Title"), title);
 }
 
 TEST(PrintSheets, PaperComesFromTheLocaleThenPapersizeThenA4) {
