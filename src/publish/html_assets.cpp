@@ -64,6 +64,7 @@ button:focus-visible,.puzzle:focus-visible{outline:3px solid #1546b0;outline-off
  .cell .l{font-size:1.1rem}
  .letters th,.letters td{width:1.45rem;height:1.45rem}
 }
+@page{margin:10mm}
 @media print{
  body{max-width:none;padding:0}
  .help,.controls,.pad,.msg,.hints,.eqs{display:none}
@@ -71,6 +72,7 @@ button:focus-visible,.puzzle:focus-visible{outline:3px solid #1546b0;outline-off
  .cell{border-color:transparent}
  .puzzle.active .cell.sel{background:none}
  .cell .d{color:#000}
+ .cell .d:empty{display:none}
 }
 )css";
 
