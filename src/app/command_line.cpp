@@ -40,6 +40,14 @@ enum : int {
   kRestartOption,
   kGamesOption,
   kAppendOption,
+  kPerPageOption,
+  kPrintModeOption,
+  kHtmlModeOption,
+  kPaperOption,
+  kTitleOption,
+  kFormatOption,
+  kExplainedOption,
+  kForceOption,
 };
 
 // Every option, with the modes it belongs to (comma-separated; "" when it
@@ -60,6 +68,8 @@ const OptionEntry kOptions[] = {
     {{"generate", no_argument, nullptr, 'g'}, "", "", "make new puzzles with exactly one solution"},
     {{"play", no_argument, nullptr, 'p'}, "", "", "solve FILE yourself in the terminal"},
     {{"games", no_argument, nullptr, kGamesOption}, "", "", "list the games --play keeps"},
+    {{"print", no_argument, nullptr, kPrintModeOption}, "", "", "print-ready sheets of the puzzles (PDF or SVG)"},
+    {{"html", no_argument, nullptr, kHtmlModeOption}, "", "", "one web page to solve the puzzles in a browser"},
     {{"json", no_argument, nullptr, kJsonOption}, "check,explain", "", "JSON output for other programs"},
     {{"max", required_argument, nullptr, kMaxOption}, "check", "N",
      "list at most N solutions of a puzzle (default 10; the count is always exact)"},
@@ -77,11 +87,22 @@ const OptionEntry kOptions[] = {
      "only puzzles rated easy, medium, hard or expert"},
     {{"ops", required_argument, nullptr, kOpsOption}, "generate", "OPS",
      "the operators to use, from x + - : (default: at least three of them)"},
-    {{"output", required_argument, nullptr, 'o'}, "generate", "DIR",
-     "one file per puzzle in DIR (puzzle-001.txt ...), never overwriting"},
+    {{"output", required_argument, nullptr, 'o'}, "generate,print,html", "PATH",
+     "--generate: one file per puzzle in folder PATH, never overwriting; --print, --html: the file to write"},
     {{"append", no_argument, nullptr, kAppendOption}, "generate", "",
-     "with --output: number on after the puzzles already in DIR"},
-    {{"answers", no_argument, nullptr, kAnswersOption}, "generate", "", "the solution after each puzzle"},
+     "with --output: number on after the puzzles already in PATH"},
+    {{"answers", no_argument, nullptr, kAnswersOption}, "generate,print", "",
+     "the solution after each puzzle; --print: answer-key pages at the end"},
+    {{"per-page", required_argument, nullptr, kPerPageOption}, "print", "N", "puzzles on a page: 1, 2, 4 or 6 (default 4)"},
+    {{"paper", required_argument, nullptr, kPaperOption}, "print", "SIZE",
+     "a4 or letter (default from LC_PAPER, then /etc/papersize, else a4)"},
+    {{"format", required_argument, nullptr, kFormatOption}, "print", "FORMAT",
+     "pdf or svg (default from the output's name; one SVG file per page)"},
+    {{"title", required_argument, nullptr, kTitleOption}, "print,html", "TEXT", "a title on every page"},
+    {{"explained", no_argument, nullptr, kExplainedOption}, "print", "",
+     "the answer key, then each puzzle's explanation"},
+    {{"force", no_argument, nullptr, kForceOption}, "print,html", "",
+     "publish puzzles with no solution or several too"},
     {{"restart", no_argument, nullptr, kRestartOption}, "play", "",
      "start afresh instead of where the last game left"},
     {{"jobs", required_argument, nullptr, 'j'}, "check,generate", "N",
@@ -248,7 +269,7 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     }
     case 'o':
-      if (*argument == '\0') return "--output takes a folder";
+      if (*argument == '\0') return "--output takes a folder or a file";
       options.output_dir = argument;
       return "";
     case kAnswersOption:
@@ -256,6 +277,34 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     case kRestartOption:
       options.restart = true;
+      return "";
+    case kPerPageOption:
+      if (std::strcmp(argument, "1") != 0 && std::strcmp(argument, "2") != 0 && std::strcmp(argument, "4") != 0 &&
+          std::strcmp(argument, "6") != 0) {
+        return std::string("--per-page takes 1, 2, 4 or 6, not '") + argument + "'";
+      }
+      options.per_page = argument[0] - '0';
+      return "";
+    case kPaperOption:
+      if (std::strcmp(argument, "a4") != 0 && std::strcmp(argument, "letter") != 0) {
+        return std::string("--paper takes a4 or letter, not '") + argument + "'";
+      }
+      options.paper = argument;
+      return "";
+    case kFormatOption:
+      if (std::strcmp(argument, "pdf") != 0 && std::strcmp(argument, "svg") != 0) {
+        return std::string("--format takes pdf or svg, not '") + argument + "'";
+      }
+      options.format = argument;
+      return "";
+    case kTitleOption:
+      options.title = argument;
+      return "";
+    case kExplainedOption:
+      options.explained = true;
+      return "";
+    case kForceOption:
+      options.force = true;
       return "";
     case 'j':
       if (!parse_whole_number(argument, 1, kMostJobs, options.jobs)) {
@@ -276,6 +325,9 @@ std::string check_operands(const Options& options) {
   if (options.mode == "play" && count != 1) return "--play takes exactly one puzzle file";
   if (options.mode == "games" && count != 0) return "--games takes no puzzle file";
   if (options.append && !options.output_dir) return "--append goes with --output";
+  if ((options.mode == "print" || options.mode == "html") && count == 0) {
+    return "--" + options.mode + " needs at least one puzzle file (- for standard input)";
+  }
   return "";
 }
 
@@ -370,11 +422,13 @@ std::string help_text() {
       "      --ruled-out hold cannot all hold; --play: or only the search solves it,\n"
       "      or the puzzle is being played in another game; --generate: no puzzle of\n"
       "      that difficulty came, or the files could not be written; --generate,\n"
-      "      --games, --help, --version: a write error\n"
+      "      --games, --help, --version: a write error; --print, --html: a puzzle\n"
+      "      has none or several solutions, or only the search solves it (without\n"
+      "      --force)\n"
       "  2   the command line was wrong; nothing was done; --play: standard input or\n"
       "      output is not a terminal\n"
-      "  3   --check, --explain, --play: a puzzle could not be read or checked, or a\n"
-      "      write error\n"
+      "  3   --check, --explain, --play, --print, --html: a puzzle could not be read\n"
+      "      or checked, or a write error\n"
       "  70  an internal error (the message is on standard error)\n"
       "\nThe manual: man lettercross\n";
   return text;

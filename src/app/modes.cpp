@@ -25,6 +25,10 @@ constexpr Mode kModes[] = {
      kExitUnchecked},
     {"games", 0, "--games", "list the games --play keeps: letters set, time played, puzzle", run_games_mode,
      kExitFailure},
+    {"print", 0, "--print [--per-page N] [--paper a4|letter] [--title TEXT] [--answers] [--explained] [--format pdf|svg] [--output FILE] FILE...",
+     "print-ready PDF or SVG sheets of the puzzles, with an answer key", run_print_mode, kExitUnchecked},
+    {"html", 0, "--html [--title TEXT] [--output FILE] FILE...",
+     "one self-contained web page to solve the puzzles in a browser", run_html_mode, kExitUnchecked},
 };
 
 }  // namespace

@@ -29,6 +29,8 @@ int run_explain_mode(const Options& options);
 int run_generate_mode(const Options& options);
 int run_play_mode(const Options& options);
 int run_games_mode(const Options& options);
+int run_print_mode(const Options& options);
+int run_html_mode(const Options& options);
 
 // Every mode, the dialogue first.
 const Mode* modes_begin();

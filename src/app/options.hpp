@@ -43,6 +43,17 @@ struct Options {
   bool append = false;
   // --restart (--play): start afresh instead of where the last game left.
   bool restart = false;
+  // --print and --html: the file to write is --output (output_dir), "-" or
+  // none for the standard output.
+  // --per-page N (1, 2, 4 or 6), --paper a4|letter (default from the
+  // locale, then /etc/papersize), --format pdf|svg (default from the
+  // output's name), --explained, --force (also --html), --title (also --html).
+  long per_page = 4;
+  std::optional<std::string> paper;
+  std::optional<std::string> format;
+  std::string title;
+  bool explained = false;
+  bool force = false;
   // -j N, --jobs N (--check, --generate): how many threads work at once; 0
   // for one per online processor.
   long jobs = 0;

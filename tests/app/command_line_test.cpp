@@ -70,9 +70,15 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongOnOneLineAndExitTwo) {
       {{"--explain", "--ruled-out", "2,C=3", "a.txt"}, "--ruled-out takes letters with digits like C=2,3,D=0, not '2'"},
       {{"--explain", "--ruled-out", "C=23", "a.txt"}, "--ruled-out takes letters with digits like C=2,3,D=0, not 'C=23'"},
       {{"--check", "--ruled-out", "C=2", "a.txt"}, "--ruled-out goes with --explain"},
-      {{"--answers"}, "--answers goes with --generate"},
+      {{"--answers"}, "--answers goes with --generate or --print"},
       {{"--generate", "--append"}, "--append goes with --output"},
       {{"--quiet", "a.txt"}, "--quiet goes with --check"},
+      {{"--print"}, "--print needs at least one puzzle file (- for standard input)"},
+      {{"--print", "--per-page", "3", "a.txt"}, "--per-page takes 1, 2, 4 or 6, not '3'"},
+      {{"--print", "--paper", "a3", "a.txt"}, "--paper takes a4 or letter, not 'a3'"},
+      {{"--print", "--format", "png", "a.txt"}, "--format takes pdf or svg, not 'png'"},
+      {{"--html", "--per-page", "2", "a.txt"}, "--per-page goes with --print"},
+      {{"--check", "--title", "T", "a.txt"}, "--title goes with --print or --html"},
       // Every number is digits only: a blank or a sign before it is refused
       // alike, whichever option takes it.
       {{"--check", "--max", " 1", "a.txt"}, "--max takes a whole number of 0 or more, not ' 1'"},
@@ -106,8 +112,9 @@ TEST(CommandLine, HelpAndVersionNeedNothingElse) {
   // Every option has its line, and the exit statuses and the manual are named.
   for (const char* text : {"--check", "--json", "--max N", "--explain", "--hint", "--known A=5,B=1", "--ruled-out C=2,3",
                            "--generate",
-                           "-n, --count N", "--seed S", "--difficulty LEVEL", "--ops OPS", "-o, --output DIR",
-                           "--append", "-q, --quiet", "--answers", "--help", "--version", "Exit status:", "  3  ", "man lettercross"}) {
+                           "-n, --count N", "--seed S", "--difficulty LEVEL", "--ops OPS", "-o, --output PATH",
+                           "--append", "-q, --quiet", "--answers", "--print", "--html", "--per-page N", "--paper SIZE", "--title TEXT",
+                           "--format FORMAT", "--explained", "--force", "--help", "--version", "Exit status:", "  3  ", "man lettercross"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
 }

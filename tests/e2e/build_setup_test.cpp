@@ -27,7 +27,8 @@ TEST(BuildSetup, RunAndInstallAskForTheBuildToolsOnly) {
 // A PATH that holds the tools but neither dpkg nor apt-get nor sudo.
 TEST(BuildSetup, WithoutAptAndWithTheToolsNothingIsInstalled) {
   TempFolder bin;
-  for (const char* tool : {"bash", "cmake", "make", "c++", "tmux", "strace", "setpriv", "unshare", "id"}) {
+  for (const char* tool : {"bash", "cmake", "make", "c++", "tmux", "strace", "setpriv", "unshare", "id", "qpdf",
+                           "pdftotext", "pdftoppm", "xmllint", "chromium", "node", "npm"}) {
     std::string where;
     if (!try_command({"sh", "-c", std::string("command -v ") + tool}, &where)) {
       GTEST_SKIP() << tool << " is not installed here";
