@@ -41,6 +41,15 @@ int give_up(std::ostream& err, const Options& options, const std::string& outcom
   return kExitFailure;
 }
 
+// The operators' grids ran out before the count did.
+int ran_out(std::ostream& err, const RunTally& tally, const std::string& outcome) {
+  err << kProgramName << ": " << (tally.every_grid ? "these operators give only " : "these operators seem to give only ")
+      << tally.grids << " different grids" << (tally.every_grid ? " that fit" : "")
+      << (tally.every_grid ? "" : " (the last " + std::to_string(kMostRepeatsInARow) + " drawn were all repeats)")
+      << "; " << outcome << '\n';
+  return kExitFailure;
+}
+
 // No seed given: one from the system's entropy, with the time in case that
 // source is weak.
 std::uint64_t fresh_seed() {
@@ -182,18 +191,20 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   std::vector<GeneratedPuzzle> puzzles;
+  RunTally tally;
   const GenerationEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
     if (stop_requested()) return false;
     puzzles.push_back(puzzle);
     progress.update(index + 1, clock.seconds());
     return true;
-  });
+  }, &tally);
   if (end == GenerationEnd::kStopped) {
     progress.clear();
     return kExitFailure;
   }
   progress.clear();
   if (end == GenerationEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
+  if (end == GenerationEnd::kRanOut) return ran_out(streams.err, tally, "nothing was written");
   std::string answers;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     if (stop_requested()) return kExitFailure;
@@ -219,9 +230,12 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   long written = 0;
+  RunTally tally;
   const GenerationEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
     if (stop_requested()) return false;
-    std::string text = index > 0 ? "\r\n" : "";
+    // A part of a run (--first) starts as the whole run goes on there, so
+    // that the parts put together are the whole.
+    std::string text = index > 0 || options.first > 0 ? "\r\n" : "";
     text += puzzle_text(puzzle);
     if (options.answers) text += answers_text(puzzle);
     if (streams.out_shares_terminal) progress.clear();
@@ -233,21 +247,24 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
     written = index + 1;
     progress.update(written, clock.seconds());
     return true;
-  });
+  }, &tally);
   progress.clear();
   streams.out.flush();
   if (end == GenerationEnd::kGaveUp) {
     return give_up(streams.err, options, "stopped after " + std::to_string(written) + " puzzles");
+  }
+  if (end == GenerationEnd::kRanOut) {
+    return ran_out(streams.err, tally, "stopped after " + std::to_string(written) + " puzzles");
   }
   return kExitSuccess;
 }
 
 }  // namespace
 
-std::vector<std::string> output_file_names(long count, bool answers) {
-  const std::size_t places = std::max<std::size_t>(3, std::to_string(count).size());
+std::vector<std::string> output_file_names(long count, bool answers, long first) {
+  const std::size_t places = std::max<std::size_t>(3, std::to_string(first + count).size());
   std::vector<std::string> names;
-  for (long i = 1; i <= count; ++i) {
+  for (long i = first + 1; i <= first + count; ++i) {
     const std::string number = std::to_string(i);
     names.push_back("puzzle-" + std::string(places - number.size(), '0') + number + ".txt");
   }
@@ -263,7 +280,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
   std::vector<std::string> names;
   std::optional<FolderOutput> folder;
   if (options.output_dir) {
-    names = output_file_names(options.count, options.answers);
+    names = output_file_names(options.count, options.answers, options.first);
     folder.emplace(*options.output_dir);
     if (const std::string error = prepare_folder(names, *folder); !error.empty()) return refuse(streams.err, error);
   }
@@ -281,6 +298,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
   run.rule = options.difficulty ? steered_toward(rule, *difficulty_named(*options.difficulty)) : rule;
   if (options.difficulty) run.keep = difficulty_filter(*difficulty_named(*options.difficulty));
   run.count = options.count;
+  run.first = options.first;
   run.jobs = job_count(options);
   return folder ? write_to_folder(options, names, *folder, run, streams) : write_to_stream(options, run, streams);
 }

@@ -21,7 +21,9 @@ struct GenerateStreams {
 
 // The files of a run into a folder: puzzle-001.txt ... (more places when the
 // count needs them, so the names still sort in order), then answers.lst.
-std::vector<std::string> output_file_names(long count, bool answers);
+// A part of a run that starts at puzzle `first` (--first) numbers its files
+// on from first + 1, as the whole run does.
+std::vector<std::string> output_file_names(long count, bool answers, long first = 0);
 
 // Returns 0 when every puzzle was written, 2 (nothing written) when the
 // options ask for something no run can do or the folder cannot take the

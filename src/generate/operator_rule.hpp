@@ -16,6 +16,8 @@ namespace lettercross {
 
 using GridOperators = std::array<OpCode, 6>;
 
+class GridCatalogue;
+
 struct OperatorRule {
   // The operator kinds that may stand in the grid, in op-code order.
   std::array<bool, 5> allowed{};
@@ -31,6 +33,9 @@ struct OperatorRule {
     std::uint64_t odds_up_to;
   };
   std::shared_ptr<const std::vector<DrawnSet>> drawn_sets;
+  // For a narrow rule, the whole lists of grids of its sets built from the
+  // corner, by the index of the set in drawn_sets; null for a wide rule.
+  std::shared_ptr<const GridCatalogue> catalogue;
 };
 
 // The rule for the --ops value ("x+-:" characters, repeats allowed), or the
@@ -48,5 +53,8 @@ OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&))
 
 // Six operators following the rule, one of the rule's drawn sets.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);
+
+// The same draw, as the index of the set in the rule's drawn_sets.
+std::size_t draw_set(const OperatorRule& rule, RandomSource& random);
 
 }  // namespace lettercross
