@@ -337,7 +337,7 @@ std::vector<OptionSpelling> option_spellings() {
   for (const OptionEntry& entry : kOptions) {
     const int value = entry.long_option.val;
     spellings.push_back({entry.long_option.name, value < 256 ? static_cast<char>(value) : '\0',
-                         entry.long_option.has_arg == required_argument});
+                         entry.long_option.has_arg == required_argument, entry.value_name, entry.help});
   }
   return spellings;
 }

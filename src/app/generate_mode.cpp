@@ -42,9 +42,10 @@ int give_up(std::ostream& err, const Options& options, const std::string& outcom
 }
 
 // The operators' grids ran out before the count did.
-int ran_out(std::ostream& err, const RunTally& tally, const std::string& outcome) {
+int ran_out(std::ostream& err, const Options& options, const RunTally& tally, const std::string& outcome) {
+  const std::string kind = options.difficulty ? " rated " + *options.difficulty : " with one solution";
   err << kProgramName << ": " << (tally.every_grid ? "these operators give only " : "these operators seem to give only ")
-      << tally.grids << " different grids" << (tally.every_grid ? " that fit" : "")
+      << tally.grids << " different grids" << kind
       << (tally.every_grid ? "" : " (the last " + std::to_string(kMostRepeatsInARow) + " drawn were all repeats)")
       << "; " << outcome << '\n';
   return kExitFailure;
@@ -204,7 +205,7 @@ int write_to_folder(const Options& options, const std::vector<std::string>& name
   }
   progress.clear();
   if (end == GenerationEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
-  if (end == GenerationEnd::kRanOut) return ran_out(streams.err, tally, "nothing was written");
+  if (end == GenerationEnd::kRanOut) return ran_out(streams.err, options, tally, "nothing was written");
   std::string answers;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
     if (stop_requested()) return kExitFailure;
@@ -254,7 +255,7 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
     return give_up(streams.err, options, "stopped after " + std::to_string(written) + " puzzles");
   }
   if (end == GenerationEnd::kRanOut) {
-    return ran_out(streams.err, tally, "stopped after " + std::to_string(written) + " puzzles");
+    return ran_out(streams.err, options, tally, "stopped after " + std::to_string(written) + " puzzles");
   }
   return kExitSuccess;
 }

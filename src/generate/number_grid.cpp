@@ -106,8 +106,9 @@ bool reads_backwards(OpCode op) { return op == OpCode::kSubtract || op == OpCode
 // (N5, N6, N8, N9), the grid is then whole numbers by construction - N4, N2,
 // N7 and N3 follow - and only row 1 and column 1 must agree on N1, whatever
 // their operators. Drawing forwards closes about one such grid in thousands,
-// almost all of them a row restated as a column. One kind throughout closes
-// for any N5 and is drawn forwards.
+// almost all of them a row restated as a column. Differences throughout
+// close for any N5 and are drawn forwards; quotients throughout close for
+// any N5 too, but a forward draw rarely divides, and they are built.
 bool builds_backwards(const GridOperators& ops) {
   for (const int inner : {1, 2, 4, 5}) {
     if (!reads_backwards(ops[inner])) return false;
@@ -115,7 +116,7 @@ bool builds_backwards(const GridOperators& ops) {
   for (const OpCode op : ops) {
     if (op != ops[0]) return true;
   }
-  return false;
+  return ops[0] == OpCode::kDivide;
 }
 
 // The left number of right op result = ... read backwards.
@@ -256,6 +257,11 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
       if (at_zero == 0 && random != nullptr) other = random->between(1, static_cast<int>(last_other));
       if (at_zero == 0 && random == nullptr) {
         for (std::int64_t each = 1; each <= last_other; ++each) {
+          // The numbers built grow with the other number: past four
+          // digits, none further fits.
+          const CornerBuilt b = through_n9 ? build_from_corner(ops, each, n6, n8, fixed)
+                                           : build_from_corner(ops, fixed, n6, n8, each);
+          if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
           if (through_n9) {
             keep_if_whole(each, fixed);
           } else {
