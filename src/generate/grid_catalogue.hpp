@@ -15,9 +15,9 @@
 
 namespace lettercross {
 
-// A rule drawing from at most this many sets is narrow: every --ops value
-// with one or two kinds (-: draws 9 sets, x-: 10), none of the default
-// rule's 381.
+// An --ops rule drawing from at most this many sets is narrow: every value
+// with one or two kinds (-: draws 9 sets, x-: 10) and x+: (27); the other
+// values with three kinds draw 65 or more, the default rule 381.
 constexpr std::size_t kMostSetsOfANarrowRule = 32;
 
 class GridCatalogue {

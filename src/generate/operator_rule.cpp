@@ -57,7 +57,15 @@ OperatorRule operator_rule(const std::optional<std::string>& ops) {
   for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  return drawing_only(rule, closes_usefully);
+  return listing_narrow_sets(drawing_only(rule, closes_usefully));
+}
+
+OperatorRule listing_narrow_sets(OperatorRule rule) {
+  if (rule.drawn_sets->size() > kMostSetsOfANarrowRule) return rule;
+  std::vector<GridOperators> listed;
+  for (const OperatorRule::DrawnSet& set : *rule.drawn_sets) listed.push_back(set.ops);
+  rule.catalogue = std::make_shared<const GridCatalogue>(listed);
+  return rule;
 }
 
 std::string impossible_rule_reason(const OperatorRule& rule) {
@@ -85,11 +93,6 @@ OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&))
   std::vector<OperatorRule::DrawnSet> drawn = sets_drawn(rule, sets);
   if (drawn.empty()) drawn = sets_drawn(rule, [](const GridOperators&) { return true; });
   rule.catalogue = nullptr;
-  if (drawn.size() <= kMostSetsOfANarrowRule) {
-    std::vector<GridOperators> listed;
-    for (const OperatorRule::DrawnSet& set : drawn) listed.push_back(set.ops);
-    rule.catalogue = std::make_shared<const GridCatalogue>(listed);
-  }
   rule.drawn_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(std::move(drawn));
   return rule;
 }

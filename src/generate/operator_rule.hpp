@@ -33,8 +33,8 @@ struct OperatorRule {
     std::uint64_t odds_up_to;
   };
   std::shared_ptr<const std::vector<DrawnSet>> drawn_sets;
-  // For a narrow rule, the whole lists of grids of its sets built from the
-  // corner, by the index of the set in drawn_sets; null for a wide rule.
+  // For a narrow --ops rule, the whole lists of grids of its sets built
+  // from the corner, by the index of the set in drawn_sets; null otherwise.
   std::shared_ptr<const GridCatalogue> catalogue;
 };
 
@@ -48,8 +48,14 @@ std::string impossible_rule_reason(const OperatorRule& rule);
 bool follows_rule(const GridOperators& ops, const OperatorRule& rule);
 
 // The rule drawing only the sets `sets` takes among those it draws, when
-// there are any; else the rule drawing all of them.
+// there are any; else the rule drawing all of them. Without a catalogue:
+// steering toward a level keeps drawing as the wide rules do.
 OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&));
+
+// The rule with a catalogue of its sets when it is narrow (draws at most
+// kMostSetsOfANarrowRule sets, as --ops values with one or two kinds do);
+// else the rule as it is.
+OperatorRule listing_narrow_sets(OperatorRule rule);
 
 // Six operators following the rule, one of the rule's drawn sets.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);

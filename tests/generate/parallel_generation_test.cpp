@@ -93,7 +93,7 @@ bool only_the_small_set(const GridOperators& ops) {
 
 TEST(ParallelGeneration, ANarrowRuleMakesEachOfItsGridsOnceAndSaysWhenTheyRunOut) {
   PuzzleRun run = run_of(9, 1000, 2);
-  run.rule = drawing_only(operator_rule(std::string(":-")), only_the_small_set);
+  run.rule = listing_narrow_sets(drawing_only(operator_rule(std::string(":-")), only_the_small_set));
   ASSERT_EQ(run.rule.drawn_sets->size(), 1u);
   ASSERT_TRUE(run.rule.catalogue && run.rule.catalogue->lists(0));
   const std::size_t listed = run.rule.catalogue->grids(0).size();
