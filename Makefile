@@ -2,7 +2,7 @@
 # only `make run` or `make test`. The program itself needs only CMake and a
 # C++17 compiler; the test tools are installed by `make test` alone.
 
-.PHONY: all release run test bench fuzz install clean
+.PHONY: all release run test bench fuzz install deb deb-check clean
 
 PREFIX ?= /usr/local
 PLAY_DIR := build/release/play
@@ -46,6 +46,18 @@ fuzz:
 
 install: release
 	cmake --install build/release --prefix $(PREFIX)
+
+# A Debian package of the release build (CPack), and its check: the
+# contents unpacked with dpkg -x, the packaged binary run, lintian.
+deb:
+	@./tools/install-deps build
+	cmake --preset deb
+	cmake --build --preset deb -j 2
+	cd build/deb && cpack -G DEB
+
+deb-check: deb
+	@./tools/install-deps deb
+	./tools/check-deb build/deb/lettercross_*.deb
 
 clean:
 	rm -rf build

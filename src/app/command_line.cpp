@@ -48,6 +48,7 @@ enum : int {
   kFormatOption,
   kExplainedOption,
   kForceOption,
+  kFirstOption,
 };
 
 // Every option, with the modes it belongs to (comma-separated; "" when it
@@ -81,6 +82,8 @@ const OptionEntry kOptions[] = {
     {{"ruled-out", required_argument, nullptr, kRuledOutOption}, "explain", "C=2,3",
      "digits already ruled out for a letter: hint or explain from there"},
     {{"count", required_argument, nullptr, 'n'}, "generate", "N", "how many puzzles (default 1, at most 100000)"},
+    {{"first", required_argument, nullptr, kFirstOption}, "generate", "N",
+     "start at puzzle N of the seed's run (from 0), to split a run into parts"},
     {{"seed", required_argument, nullptr, kSeedOption}, "generate", "S",
      "the same seed and options make the same puzzles"},
     {{"difficulty", required_argument, nullptr, kDifficultyOption}, "generate", "LEVEL",
@@ -168,6 +171,7 @@ CommandLine usage_error(std::string message) {
 
 constexpr long kMostPuzzles = 100000;
 constexpr long kMostJobs = 256;
+constexpr long kMostFirst = 10000000;
 
 // "A=5,B=1": letters of the puzzle (either case), each once, with a digit.
 std::string parse_known_digits(const std::string& text, Options& options) {
@@ -239,6 +243,11 @@ std::string take_option(int value, const char* argument, Options& options) {
     case 'n':
       if (!parse_whole_number(argument, 1, kMostPuzzles, options.count)) {
         return std::string("-n takes a whole number from 1 to 100000, not '") + argument + "'";
+      }
+      return "";
+    case kFirstOption:
+      if (!parse_whole_number(argument, 0, kMostFirst, options.first)) {
+        return std::string("--first takes a whole number from 0 to 10000000, not '") + argument + "'";
       }
       return "";
     case kSeedOption: {
@@ -397,7 +406,7 @@ std::vector<OptionSpelling> option_spellings() {
   for (const OptionEntry& entry : kOptions) {
     const int value = entry.long_option.val;
     spellings.push_back({entry.long_option.name, value < 256 ? static_cast<char>(value) : '\0',
-                         entry.long_option.has_arg == required_argument});
+                         entry.long_option.has_arg == required_argument, entry.value_name, entry.help});
   }
   return spellings;
 }

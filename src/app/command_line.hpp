@@ -22,11 +22,13 @@ struct CommandLine {
 CommandLine parse_command_line(int argc, char* argv[]);
 
 // How each option of the table is written, for tools that make command
-// lines of their own (the argument fuzzer).
+// lines of their own (the argument fuzzer, the shell completions).
 struct OptionSpelling {
   std::string long_name;  // without the dashes
   char short_name;        // 0 when it has none
   bool takes_value;
+  std::string value_name;  // "N", "LEVEL", "OPS", "DIR" ...; "" without a value
+  std::string help;        // its line in --help
 };
 std::vector<OptionSpelling> option_spellings();
 

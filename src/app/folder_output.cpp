@@ -50,8 +50,8 @@ std::vector<std::string> numbered_file_names(long first, long count, std::size_t
   return names;
 }
 
-std::vector<std::string> output_file_names(long count, bool answers) {
-  std::vector<std::string> names = numbered_file_names(1, count, places_for(count));
+std::vector<std::string> output_file_names(long count, bool answers, long first) {
+  std::vector<std::string> names = numbered_file_names(first + 1, count, places_for(first + count));
   if (answers) names.push_back(kAnswersFileName);
   return names;
 }
@@ -100,7 +100,8 @@ bool FolderOutput::open_temporary(std::string& message) {
   return true;
 }
 
-FolderOutput::Refusal FolderOutput::prepare(long count, bool answers, bool append, std::string& message) {
+FolderOutput::Refusal FolderOutput::prepare(long count, long first_offset, bool answers, bool append,
+                                            std::string& message) {
   const std::string name = last_part(folder_);
   parent_ = parent_folder(folder_);
   const std::string beside = "." + name + "." + kTemporaryMark;
@@ -116,8 +117,8 @@ FolderOutput::Refusal FolderOutput::prepare(long count, bool answers, bool appen
     return Refusal::kFolder;
   }
 
-  long first = 1;
-  std::size_t places = places_for(count);
+  long first = first_offset + 1;
+  std::size_t places = places_for(first_offset + count);
   if (folder_existed_) {
     remove_leftovers(folder_, std::string(".") + kTemporaryMark);
     if (!name.empty()) remove_leftovers(parent_, beside);
@@ -139,8 +140,8 @@ FolderOutput::Refusal FolderOutput::prepare(long count, bool answers, bool appen
       }
       // A set numbered on keeps its width; a folder without puzzles gets
       // a new set's.
-      if (last == 0) places = places_for(count);
-      first = last + 1;
+      if (last == 0) places = places_for(first_offset + count);
+      first = std::max(last, first_offset) + 1;
     }
   } else {
     remove_leftovers(parent_, beside);

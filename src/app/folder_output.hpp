@@ -23,7 +23,9 @@ namespace lettercross {
 
 // The files of a run into a folder: puzzle-001.txt ... (more places when the
 // count needs them, so the names still sort in order), then answers.lst.
-std::vector<std::string> output_file_names(long count, bool answers);
+// A part of a run that starts at puzzle `first` (--first) numbers its files
+// on from first + 1, as the whole run does.
+std::vector<std::string> output_file_names(long count, bool answers, long first = 0);
 
 // puzzle-N.txt for N = first ... first + count - 1, each number with at
 // least `places` digits (leading zeros), more where it needs them.
@@ -43,12 +45,12 @@ class FolderOutput {
   std::string path(const std::string& name) const { return path_in(folder_, name); }
 
   enum class Refusal { kNone, kClash, kFolder };
-  // Before any puzzle is made: the names of `count` puzzles (numbered on
-  // after those in the folder with `append`), checked against what the
+  // Before any puzzle is made: the names of `count` puzzles (numbered from
+  // first + 1, or on after those in the folder with `append`), checked against what the
   // folder holds, and the temporary folder made. kClash when a name is
   // taken (answers.lst too, with `answers` and without `append`), kFolder
   // when the folder cannot take the files; `message` then says so.
-  Refusal prepare(long count, bool answers, bool append, std::string& message);
+  Refusal prepare(long count, long first, bool answers, bool append, std::string& message);
   // The puzzles' names, in order.
   const std::vector<std::string>& names() const { return names_; }
 

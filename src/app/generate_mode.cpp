@@ -44,6 +44,16 @@ int give_up(std::ostream& err, const Options& options, const std::string& outcom
   return kExitFailure;
 }
 
+// The operators' grids ran out before the count did.
+int ran_out(std::ostream& err, const Options& options, const RunTally& tally, const std::string& outcome) {
+  const std::string kind = options.difficulty ? " rated " + *options.difficulty : " with one solution";
+  err << kProgramName << ": " << (tally.every_grid ? "these operators give only " : "these operators seem to give only ")
+      << tally.grids << " different grids" << kind
+      << (tally.every_grid ? "" : " (the last " + std::to_string(kMostRepeatsInARow) + " drawn were all repeats)")
+      << "; " << outcome << '\n';
+  return kExitFailure;
+}
+
 // No seed given: one from the system's entropy, with the time in case that
 // source is weak.
 std::uint64_t fresh_seed() {
@@ -187,6 +197,7 @@ int write_to_folder(const Options& options, FolderOutput& output, const PuzzleRu
   std::size_t failed_index = 0;
   int error = 0;
   GenerationEnd end = GenerationEnd::kDone;
+  RunTally tally;
   {
     PuzzleWriter writer(output, run.jobs > 1);
     end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
@@ -198,7 +209,7 @@ int write_to_folder(const Options& options, FolderOutput& output, const PuzzleRu
       if (options.answers) answers += names[i] + ": " + answers_text(puzzle);
       progress.update(index + 1, clock.seconds());
       return true;
-    });
+    }, &tally);
     error = writer.finish(failed_index);
   }
   progress.clear();
@@ -208,6 +219,7 @@ int write_to_folder(const Options& options, FolderOutput& output, const PuzzleRu
   }
   if (end == GenerationEnd::kStopped || stop_requested()) return kExitFailure;
   if (end == GenerationEnd::kGaveUp) return give_up(streams.err, options, "nothing was written");
+  if (end == GenerationEnd::kRanOut) return ran_out(streams.err, options, tally, "nothing was written");
   if (options.answers) {
     if (const std::string message = output.write_answers(answers); !message.empty()) {
       return cannot_write(streams.err, message);
@@ -228,9 +240,12 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
   ProgressLine progress(streams.err, streams.err_is_terminal, options.count);
   const RunClock clock;
   long written = 0;
+  RunTally tally;
   const GenerationEnd end = generate_run(run, [&](long index, const GeneratedPuzzle& puzzle) {
     if (stop_requested()) return false;
-    std::string text = index > 0 ? "\r\n" : "";
+    // A part of a run (--first) starts as the whole run goes on there, so
+    // that the parts put together are the whole.
+    std::string text = index > 0 || options.first > 0 ? "\r\n" : "";
     text += puzzle_text(puzzle);
     if (options.answers) text += answers_text(puzzle);
     if (streams.out_shares_terminal) progress.clear();
@@ -242,11 +257,14 @@ int write_to_stream(const Options& options, const PuzzleRun& run, GenerateStream
     written = index + 1;
     progress.update(written, clock.seconds());
     return true;
-  });
+  }, &tally);
   progress.clear();
   streams.out.flush();
   if (end == GenerationEnd::kGaveUp) {
     return give_up(streams.err, options, "stopped after " + std::to_string(written) + " puzzles");
+  }
+  if (end == GenerationEnd::kRanOut) {
+    return ran_out(streams.err, options, tally, "stopped after " + std::to_string(written) + " puzzles");
   }
   return kExitSuccess;
 }
@@ -262,7 +280,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
   if (options.output_dir) {
     folder.emplace(real_file_system(), *options.output_dir);
     std::string message;
-    switch (folder->prepare(options.count, options.answers, options.append, message)) {
+    switch (folder->prepare(options.count, options.first, options.answers, options.append, message)) {
       case FolderOutput::Refusal::kNone: break;
       case FolderOutput::Refusal::kClash: return refuse(streams.err, message);
       case FolderOutput::Refusal::kFolder: return cannot_write(streams.err, message);
@@ -282,6 +300,7 @@ int generate_puzzles(const Options& options, GenerateStreams streams) {
   run.rule = options.difficulty ? steered_toward(rule, *difficulty_named(*options.difficulty)) : rule;
   if (options.difficulty) run.keep = difficulty_filter(*difficulty_named(*options.difficulty));
   run.count = options.count;
+  run.first = options.first;
   run.jobs = job_count(options);
   return folder ? write_to_folder(options, *folder, run, streams) : write_to_stream(options, run, streams);
 }

@@ -33,6 +33,8 @@ struct Options {
   // -n N, --seed S, --difficulty LEVEL, --ops OPS, --output DIR, --answers
   // (--generate).
   long count = 1;
+  // --first N: the run starts at puzzle N of the seed's sequence.
+  long first = 0;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> difficulty;
   std::optional<std::string> ops;

@@ -1,27 +1,24 @@
 #include "generate/distinct_grids.hpp"
 
 namespace lettercross {
-namespace {
 
-// The operators and the nine numbers the solution gives. Two puzzles with the
-// same letter pattern have the same one solution, so the same numbers; and
-// renaming the letters of one gives the other exactly when these agree.
-std::string grid_key(const GeneratedPuzzle& puzzle) {
-  std::string key;
-  for (const OpCode op : puzzle.grid.op) key += static_cast<char>(op);
-  for (const NumberCell& cell : puzzle.grid.number) {
-    int value = 0;
-    for (const LetterCode code : cell.code) {
-      value = 10 * value + (code < kLetterCount ? static_cast<int>(puzzle.solution.digit[code]) : 0);
-    }
-    key += static_cast<char>(value >> 8);
-    key += static_cast<char>(value & 0xff);
-  }
-  return key;
+GridKey grid_key(const GridOperators& ops, const GridNumbers& n) {
+  // Op codes below 8 take 3 bits each, numbers below 16384 14 bits.
+  std::uint64_t first = 0;
+  for (const OpCode op : ops) first = first << 3 | static_cast<std::uint64_t>(op);
+  first = first << 14 | static_cast<std::uint64_t>(n[0]);
+  first = first << 14 | static_cast<std::uint64_t>(n[1]);
+  first = first << 14 | static_cast<std::uint64_t>(n[2]);
+  std::uint64_t rest = 0;
+  for (int i = 3; i < 7; ++i) rest = rest << 14 | static_cast<std::uint64_t>(n[i]);
+  return {first, rest};
 }
 
-}  // namespace
-
-bool DistinctGrids::first_time(const GeneratedPuzzle& puzzle) { return seen_.insert(grid_key(puzzle)).second; }
+std::size_t GridKeyHash::operator()(const GridKey& key) const {
+  std::uint64_t x = key.operators_and_row_1 ^ (key.the_rest * 0x9e3779b97f4a7c15ull);
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return static_cast<std::size_t>(x ^ (x >> 31));
+}
 
 }  // namespace lettercross

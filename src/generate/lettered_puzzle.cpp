@@ -23,6 +23,9 @@ NumberCell number_cell(int number, const LetterOfDigit& letter_of_digit) {
 GeneratedPuzzle letter_puzzle(const GridOperators& ops, const GridNumbers& numbers,
                               const LetterOfDigit& letter_of_digit) {
   GeneratedPuzzle puzzle;
+  puzzle.ops = ops;
+  puzzle.numbers = numbers;
+  puzzle.letter_of_digit = letter_of_digit;
   puzzle.grid.op = ops;
   for (int i = 0; i < 9; ++i) {
     puzzle.grid.number[i] = number_cell(numbers[i], letter_of_digit);

@@ -106,8 +106,9 @@ bool reads_backwards(OpCode op) { return op == OpCode::kSubtract || op == OpCode
 // (N5, N6, N8, N9), the grid is then whole numbers by construction - N4, N2,
 // N7 and N3 follow - and only row 1 and column 1 must agree on N1, whatever
 // their operators. Drawing forwards closes about one such grid in thousands,
-// almost all of them a row restated as a column. One kind throughout closes
-// for any N5 and is drawn forwards.
+// almost all of them a row restated as a column. Differences throughout
+// close for any N5 and are drawn forwards; quotients throughout close for
+// any N5 too, but a forward draw rarely divides, and they are built.
 bool builds_backwards(const GridOperators& ops) {
   for (const int inner : {1, 2, 4, 5}) {
     if (!reads_backwards(ops[inner])) return false;
@@ -115,7 +116,7 @@ bool builds_backwards(const GridOperators& ops) {
   for (const OpCode op : ops) {
     if (op != ops[0]) return true;
   }
-  return false;
+  return ops[0] == OpCode::kDivide;
 }
 
 // The left number of right op result = ... read backwards.
@@ -174,14 +175,32 @@ std::int64_t first_number(const GridOperators& ops, const CornerBuilt& b) {
   return b.n3 % b.n2 == 0 ? b.n3 / b.n2 : -1;
 }
 
-// Draws N6 and N8, then finds every (N5, N9) that makes N1 agree: for each
-// N5 the disagreement is linear in N9, so the one N9 is a division, and
-// every grid the draw allows is found.
-std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSource& random) {
-  // Short N6 and N8: every number above them in the grid is a sum or product
-  // with them, and the grids with long ones rarely stay within four digits.
-  const std::int64_t n6 = random.between(2, 99);
-  const std::int64_t n8 = random.between(2, 99);
+// Whether no N1 fits with these N2 and N4 and the least N3 and N7 (those of
+// N9 = 1): the least N1 that row 1 or column 1 builds already takes the
+// other one's sum or product past four digits.
+bool n1_outgrows(const GridOperators& ops, const CornerBuilt& least) {
+  const auto too_large = [](OpCode op, std::int64_t n1, std::int64_t other) {
+    if (op == OpCode::kMultiply) return n1 * other > kLargestNumber;
+    if (op == OpCode::kAdd) return n1 + other > kLargestNumber;
+    return false;
+  };
+  if (reads_backwards(ops[0]) && too_large(ops[3], left_of(ops[0], least.n2, least.n3), least.n4)) return true;
+  if (reads_backwards(ops[3]) && too_large(ops[0], left_of(ops[3], least.n4, least.n7), least.n2)) return true;
+  return false;
+}
+
+// Short N6 and N8: every number above them in the grid is a sum or product
+// with them, and the grids with long ones rarely stay within four digits.
+constexpr int kLeastCorner = 2;
+constexpr int kMostCorner = 99;
+
+// Every grid with this N6 and N8 whose N1 agrees, in the order of N5 (or
+// N9): for each N5 the disagreement is linear in N9, so the one N9 is a
+// division. Where row 1 and column 1 agree whatever the other number is, a
+// draw (`random` given) takes one of them, and the catalogue (no `random`)
+// every one.
+void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_t n8, RandomSource* random,
+                          std::vector<GridNumbers>& grids) {
   // N2 and N4 grow with N5 as N3 and N7 with N9: the smallest of each bounds
   // the others, and where row 1 or column 1 builds N1 from them, so does
   // N1's limit. Most mixes of operators leave no room at all and are over
@@ -204,8 +223,7 @@ std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSourc
   }
   const std::int64_t last_n5 = std::min(largest_result(ops[4], n8, most_n2), largest_result(ops[1], n6, most_n4));
   const std::int64_t last_n9 = std::min(largest_result(ops[5], n6, most_n3), largest_result(ops[2], n8, most_n7));
-  if (last_n5 < 1 || last_n9 < 1) return std::nullopt;
-  std::vector<GridNumbers> grids;
+  if (last_n5 < 1 || last_n9 < 1) return;
   const auto keep_if_whole = [&](std::int64_t n5, std::int64_t n9) {
     if (n5 < 1 || n5 > last_n5 || n9 < 1 || n9 > last_n9) return;
     const CornerBuilt b = build_from_corner(ops, n5, n6, n8, n9);
@@ -226,12 +244,32 @@ std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSourc
                       : disagreement(ops, build_from_corner(ops, fixed, n6, n8, other));
   };
   for (std::int64_t fixed = 1; fixed <= last; ++fixed) {
+    // A catalogue goes through every N5 and stops where N1 can no longer fit:
+    // N2 and N4 grow with N5, and so does the least N1 that row 1 or column
+    // 1 builds. (A draw keeps its own order of random numbers.)
+    if (random == nullptr && !through_n9 && n1_outgrows(ops, build_from_corner(ops, fixed, n6, n8, 1))) break;
     const std::int64_t at_zero = disagreement_at(fixed, 0);
     const std::int64_t slope = disagreement_at(fixed, 1) - at_zero;
     std::int64_t other = -1;
     if (slope == 0) {
       // Row 1 and column 1 agree whatever the other number is, or for none.
-      if (at_zero == 0) other = random.between(1, static_cast<int>(through_n9 ? last_n5 : last_n9));
+      const std::int64_t last_other = through_n9 ? last_n5 : last_n9;
+      if (at_zero == 0 && random != nullptr) other = random->between(1, static_cast<int>(last_other));
+      if (at_zero == 0 && random == nullptr) {
+        for (std::int64_t each = 1; each <= last_other; ++each) {
+          // The numbers built grow with the other number: past four
+          // digits, none further fits.
+          const CornerBuilt b = through_n9 ? build_from_corner(ops, each, n6, n8, fixed)
+                                           : build_from_corner(ops, fixed, n6, n8, each);
+          if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
+          if (through_n9) {
+            keep_if_whole(each, fixed);
+          } else {
+            keep_if_whole(fixed, each);
+          }
+        }
+        continue;
+      }
     } else if (at_zero % slope == 0) {
       other = -at_zero / slope;
     }
@@ -241,6 +279,15 @@ std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSourc
       keep_if_whole(fixed, other);
     }
   }
+}
+
+// Draws N6 and N8, then finds every grid with them (corner_grids_of_pair)
+// and takes one.
+std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSource& random) {
+  const std::int64_t n6 = random.between(kLeastCorner, kMostCorner);
+  const std::int64_t n8 = random.between(kLeastCorner, kMostCorner);
+  std::vector<GridNumbers> grids;
+  corner_grids_of_pair(ops, n6, n8, &random, grids);
   if (grids.empty()) return std::nullopt;
   return grids[random.below(grids.size())];
 }
@@ -326,6 +373,23 @@ bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& n) {
     for (; number > 0; number /= 10) digits_seen |= 1u << (number % 10);
   }
   return digits_seen == 0x3ffu && relations_all_differ(ops, n);
+}
+
+bool built_from_the_corner(const GridOperators& ops) {
+  switch (grid_drawing(ops)) {
+    case GridDrawing::kFromTheCorner: return true;
+    case GridDrawing::kForwards: return false;
+    case GridDrawing::kRarelyCloses: break;
+  }
+  return builds_backwards(ops);
+}
+
+std::vector<GridNumbers> corner_grids(const GridOperators& ops) {
+  std::vector<GridNumbers> grids;
+  for (int n6 = kLeastCorner; n6 <= kMostCorner; ++n6) {
+    for (int n8 = kLeastCorner; n8 <= kMostCorner; ++n8) corner_grids_of_pair(ops, n6, n8, nullptr, grids);
+  }
+  return grids;
 }
 
 std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "generate/operator_rule.hpp"
 #include "generate/random_source.hpp"
@@ -42,5 +43,14 @@ bool numbers_follow_rules(const GridOperators &ops, const GridNumbers &numbers);
 // quotients in rows 2-3 and columns 2-3, built from the bottom-right corner.
 // Nothing when this draw leads to no grid that follows the rules.
 std::optional<GridNumbers> draw_numbers(const GridOperators &ops, RandomSource &random);
+
+// Whether draw_numbers builds grids of these operators from the bottom-right
+// corner.
+bool built_from_the_corner(const GridOperators &ops);
+
+// Every grid a draw from the corner can give for these operators (N6 and N8
+// from 2 to 99, every N5 and N9 that closes), in a fixed order, each once;
+// some may have several solutions. Only for sets built from the corner.
+std::vector<GridNumbers> corner_grids(const GridOperators &ops);
 
 }  // namespace lettercross

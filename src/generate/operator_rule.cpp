@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generate/grid_catalogue.hpp"
 #include "generate/grid_drawing.hpp"
 
 namespace lettercross {
@@ -56,7 +57,15 @@ OperatorRule operator_rule(const std::optional<std::string>& ops) {
   for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  return drawing_only(rule, closes_usefully);
+  return listing_narrow_sets(drawing_only(rule, closes_usefully));
+}
+
+OperatorRule listing_narrow_sets(OperatorRule rule) {
+  if (rule.drawn_sets->size() > kMostSetsOfANarrowRule) return rule;
+  std::vector<GridOperators> listed;
+  for (const OperatorRule::DrawnSet& set : *rule.drawn_sets) listed.push_back(set.ops);
+  rule.catalogue = std::make_shared<const GridCatalogue>(listed);
+  return rule;
 }
 
 std::string impossible_rule_reason(const OperatorRule& rule) {
@@ -83,16 +92,21 @@ bool follows_rule(const GridOperators& ops, const OperatorRule& rule) {
 OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&)) {
   std::vector<OperatorRule::DrawnSet> drawn = sets_drawn(rule, sets);
   if (drawn.empty()) drawn = sets_drawn(rule, [](const GridOperators&) { return true; });
+  rule.catalogue = nullptr;
   rule.drawn_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(std::move(drawn));
   return rule;
 }
 
-GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
+std::size_t draw_set(const OperatorRule& rule, RandomSource& random) {
   const std::vector<OperatorRule::DrawnSet>& sets = *rule.drawn_sets;
   const std::uint64_t pick = random.below(sets.back().odds_up_to);
   const auto drawn = std::upper_bound(sets.begin(), sets.end(), pick,
                                       [](std::uint64_t p, const OperatorRule::DrawnSet& set) { return p < set.odds_up_to; });
-  return drawn->ops;
+  return static_cast<std::size_t>(drawn - sets.begin());
+}
+
+GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
+  return (*rule.drawn_sets)[draw_set(rule, random)].ops;
 }
 
 }  // namespace lettercross

@@ -16,6 +16,8 @@ namespace lettercross {
 
 using GridOperators = std::array<OpCode, 6>;
 
+class GridCatalogue;
+
 struct OperatorRule {
   // The operator kinds that may stand in the grid, in op-code order.
   std::array<bool, 5> allowed{};
@@ -31,6 +33,9 @@ struct OperatorRule {
     std::uint64_t odds_up_to;
   };
   std::shared_ptr<const std::vector<DrawnSet>> drawn_sets;
+  // For a narrow --ops rule, the whole lists of grids of its sets built
+  // from the corner, by the index of the set in drawn_sets; null otherwise.
+  std::shared_ptr<const GridCatalogue> catalogue;
 };
 
 // The rule for the --ops value ("x+-:" characters, repeats allowed), or the
@@ -43,10 +48,19 @@ std::string impossible_rule_reason(const OperatorRule& rule);
 bool follows_rule(const GridOperators& ops, const OperatorRule& rule);
 
 // The rule drawing only the sets `sets` takes among those it draws, when
-// there are any; else the rule drawing all of them.
+// there are any; else the rule drawing all of them. Without a catalogue:
+// steering toward a level keeps drawing as the wide rules do.
 OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&));
+
+// The rule with a catalogue of its sets when it is narrow (draws at most
+// kMostSetsOfANarrowRule sets, as --ops values with one or two kinds do);
+// else the rule as it is.
+OperatorRule listing_narrow_sets(OperatorRule rule);
 
 // Six operators following the rule, one of the rule's drawn sets.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);
+
+// The same draw, as the index of the set in the rule's drawn_sets.
+std::size_t draw_set(const OperatorRule& rule, RandomSource& random);
 
 }  // namespace lettercross

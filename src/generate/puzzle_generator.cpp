@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "generate/grid_catalogue.hpp"
 #include "solver/solution_survey.hpp"
 
 namespace lettercross {
@@ -13,14 +14,26 @@ PuzzleGenerator::PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, P
                                  long most_refused)
     : random_(seed), rule_(rule), keep_(std::move(keep)), most_refused_(most_refused) {}
 
-std::optional<GeneratedPuzzle> PuzzleGenerator::next() {
+std::optional<GeneratedPuzzle> PuzzleGenerator::next(const std::vector<bool>* left_out) {
+  const GridCatalogue* catalogue = rule_.catalogue.get();
   for (long refused = 0; refused < most_refused_;) {
     // A few draws of numbers for each draw of operators: drawing is most of
     // the work, and a rarely closing set of operators gets its fair chance.
     constexpr int kNumberDraws = 16;
-    const GridOperators ops = draw_operators(rule_, random_);
+    const std::size_t set = draw_set(rule_, random_);
+    if (left_out != nullptr && (*left_out)[set]) continue;
+    const GridOperators ops = (*rule_.drawn_sets)[set].ops;
     std::optional<GridNumbers> numbers;
-    for (int draw = 0; draw < kNumberDraws && !numbers; ++draw) numbers = draw_numbers(ops, random_);
+    long place = -1;
+    if (catalogue != nullptr && catalogue->lists(set)) {
+      // Any grid of the set equally likely.
+      const std::vector<GridNumbers>& grids = catalogue->grids(set);
+      if (grids.empty()) continue;
+      place = static_cast<long>(random_.below(grids.size()));
+      numbers = grids[static_cast<std::size_t>(place)];
+    } else {
+      for (int draw = 0; draw < kNumberDraws && !numbers; ++draw) numbers = draw_numbers(ops, random_);
+    }
     if (!numbers) continue;
     LetterOfDigit letter_of_digit;
     std::iota(letter_of_digit.begin(), letter_of_digit.end(), LetterCode{0});
@@ -31,9 +44,23 @@ std::optional<GeneratedPuzzle> PuzzleGenerator::next() {
       ++refused;
       continue;
     }
+    if (place >= 0) {
+      puzzle.set = static_cast<long>(set);
+      puzzle.place = place;
+    }
     return puzzle;
   }
   return std::nullopt;
+}
+
+std::optional<GeneratedPuzzle> PuzzleGenerator::listed_grid(const GeneratedPuzzle& like, long place) const {
+  const std::vector<GridNumbers>& grids = rule_.catalogue->grids(static_cast<std::size_t>(like.set));
+  GeneratedPuzzle puzzle = letter_puzzle(like.ops, grids[static_cast<std::size_t>(place)], like.letter_of_digit);
+  if (!has_one_solution(puzzle.grid)) return std::nullopt;
+  if (keep_ && !keep_(puzzle)) return std::nullopt;
+  puzzle.set = like.set;
+  puzzle.place = place;
+  return puzzle;
 }
 
 }  // namespace lettercross

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "generate/lettered_puzzle.hpp"
 #include "generate/operator_rule.hpp"
@@ -33,8 +34,14 @@ class PuzzleGenerator {
                   long most_refused = kMostRefusedInARow);
 
   // The next puzzle; nothing once the filter has refused most_refused
-  // puzzles in a row.
-  std::optional<GeneratedPuzzle> next();
+  // puzzles in a row. `left_out`, by the index of the set in the rule's
+  // drawn sets: sets not to draw (a run's used-up catalogued sets); at least
+  // one must be drawable.
+  std::optional<GeneratedPuzzle> next(const std::vector<bool>* left_out = nullptr);
+
+  // The grid at `place` of the catalogue list of `like`'s set, in `like`'s
+  // letters, when it has one solution and the filter keeps it.
+  std::optional<GeneratedPuzzle> listed_grid(const GeneratedPuzzle& like, long place) const;
 
  private:
   RandomSource random_;

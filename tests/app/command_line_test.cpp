@@ -57,6 +57,9 @@ TEST(CommandLine, UsageErrorsSayWhatIsWrongOnOneLineAndExitTwo) {
       {{"--play", "--json", "a.txt"}, "--json goes with --check or --explain"},
       {{"--generate", "-n", "0"}, "-n takes a whole number from 1 to 100000, not '0'"},
       {{"--generate", "-n", "100001"}, "-n takes a whole number from 1 to 100000, not '100001'"},
+      {{"--generate", "--first", "-1"}, "--first takes a whole number from 0 to 10000000, not '-1'"},
+      {{"--generate", "--first", "10000001"}, "--first takes a whole number from 0 to 10000000, not '10000001'"},
+      {{"--check", "--first", "5", "a.txt"}, "--first goes with --generate"},
       {{"--generate", "--difficulty", "tricky"}, "--difficulty takes easy, medium, hard or expert, not 'tricky'"},
       {{"--generate", "--ops", ""}, "--ops takes one or more of the operators x + - :, not ''"},
       {{"--generate", "--ops", "+*"}, "--ops takes one or more of the operators x + - :, not '+*'"},
@@ -112,7 +115,7 @@ TEST(CommandLine, HelpAndVersionNeedNothingElse) {
   // Every option has its line, and the exit statuses and the manual are named.
   for (const char* text : {"--check", "--json", "--max N", "--explain", "--hint", "--known A=5,B=1", "--ruled-out C=2,3",
                            "--generate",
-                           "-n, --count N", "--seed S", "--difficulty LEVEL", "--ops OPS", "-o, --output PATH",
+                           "-n, --count N", "--first N", "--seed S", "--difficulty LEVEL", "--ops OPS", "-o, --output PATH",
                            "--append", "-q, --quiet", "--answers", "--print", "--html", "--per-page N", "--paper SIZE", "--title TEXT",
                            "--format FORMAT", "--explained", "--force", "--help", "--version", "Exit status:", "  3  ", "man lettercross"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
@@ -154,9 +157,11 @@ TEST(CommandLine, OptionsAndOperandsInAnyOrder) {
   EXPECT_EQ((*ruled_out.options.ruled_out)[0], 0);
 
   const CommandLine generate =
-      parse({"-g", "-n", "20", "--seed", "18446744073709551615", "--ops", "+-", "-o", "out", "--answers"});
+      parse({"-g", "-n", "20", "--seed", "18446744073709551615", "--ops", "+-", "-o", "out", "--answers", "--first",
+             "10000000"});
   ASSERT_EQ(generate.action, CommandLine::Action::kRun) << generate.error;
   EXPECT_EQ(generate.options.count, 20);
+  EXPECT_EQ(generate.options.first, 10000000);
   EXPECT_EQ(generate.options.seed, 18446744073709551615ull);
   EXPECT_EQ(generate.options.ops, "+-");
   EXPECT_EQ(generate.options.output_dir, "out");

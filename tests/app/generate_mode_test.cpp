@@ -188,6 +188,39 @@ TEST(GenerateMode, FileNamesGrowWithTheCountSoTheyStillSort) {
   EXPECT_TRUE(std::is_sorted(many.begin(), many.end()));
 }
 
+// --first: the parts of a run, written one after the other, are the bytes
+// of the whole run, answers included; files are numbered as in the whole.
+TEST(GenerateMode, PartsStartedWithFirstAddUpToTheWholeRun) {
+  Options whole = generate_options(40, 21);
+  whole.answers = true;
+  Options head = whole;
+  head.count = 25;
+  Options tail = whole;
+  tail.first = 25;
+  tail.count = 15;
+  tail.jobs = 2;
+  const RunOutcome head_run = run(head);
+  const RunOutcome tail_run = run(tail);
+  EXPECT_EQ(tail_run.status, kExitSuccess) << tail_run.err;
+  EXPECT_EQ(head_run.out + tail_run.out, run(whole).out);
+  EXPECT_EQ(tail_run.out.substr(0, 2), "\r\n") << "the empty line before puzzle 26, as in the whole";
+
+  const std::vector<std::string> names = output_file_names(15, true, 25);
+  EXPECT_EQ(names.front(), "puzzle-026.txt");
+  EXPECT_EQ(names[14], "puzzle-040.txt");
+  EXPECT_EQ(output_file_names(10, false, 995).back(), "puzzle-1005.txt");
+}
+
+// A narrow rule whose grids run out stops and says how many there are.
+TEST(GenerateMode, ARunWhoseOperatorsRunOutOfGridsSaysHowManyExist) {
+  Options options = generate_options(100000, 4);
+  options.ops = ":";
+  const RunOutcome outcome = run(options);
+  EXPECT_EQ(outcome.status, kExitFailure);
+  EXPECT_NE(outcome.err.find("these operators give only "), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find(" different grids with one solution; stopped after "), std::string::npos) << outcome.err;
+}
+
 TEST(GenerateMode, NeverOverwritesAndThenWritesNothing) {
   for (const bool answers : {false, true}) {
     SCOPED_TRACE(answers ? "answers.lst is there" : "puzzle-002.txt is there");
@@ -412,7 +445,7 @@ TEST(FolderOutput, AnyFailingCallLeavesTheDiskAsItWas) {
     {
       FolderOutput output(files, c.existing ? "/home/out" : "/home/made/out");
       std::string message;
-      failed = output.prepare(3, true, true, message) != FolderOutput::Refusal::kNone;
+      failed = output.prepare(3, 0, true, true, message) != FolderOutput::Refusal::kNone;
       for (std::size_t i = 0; i < 3 && !failed; ++i) failed = output.write_puzzle(i, "puzzle") != 0;
       if (!failed) failed = !output.write_answers("new\r\n").empty();
       if (!failed) failed = !output.commit().empty();
@@ -441,7 +474,7 @@ TEST(FolderOutput, SignalsAndShortWritesStillWriteEveryFileWhole) {
   files.add_fault(short_write);
   FolderOutput output(files, "/out");
   std::string message;
-  ASSERT_EQ(output.prepare(2, true, false, message), FolderOutput::Refusal::kNone) << message;
+  ASSERT_EQ(output.prepare(2, 0, true, false, message), FolderOutput::Refusal::kNone) << message;
   EXPECT_EQ(output.write_puzzle(0, "first puzzle"), 0);
   EXPECT_EQ(output.write_puzzle(1, "second puzzle"), 0);
   EXPECT_EQ(output.write_answers("answers\r\n"), "");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generate/distinct_grids.hpp"
+#include "generate/grid_catalogue.hpp"
 
 namespace lettercross {
 namespace {
@@ -59,6 +60,61 @@ TEST(ParallelGeneration, GivesUpWhenAPuzzlesFilterRefusesTooMany) {
   run.keep = [](const GeneratedPuzzle&) { return false; };
   run.most_refused = 5;
   EXPECT_TRUE(run_texts(run, GenerationEnd::kGaveUp).empty());
+}
+
+// Parts of a run started with --first and put together are the whole run,
+// for any number of jobs and also where repeats are replaced (a narrow
+// rule, -:).
+TEST(ParallelGeneration, PartsOfARunPutTogetherAreTheWholeRun) {
+  for (const char* ops : {"", "-:"}) {
+    PuzzleRun whole = run_of(5, 300, 2);
+    if (*ops != '\0') whole.rule = operator_rule(std::string(ops));
+    const std::vector<std::string> expected = run_texts(whole);
+    std::vector<std::string> parts;
+    for (const long first : {0L, 100L, 170L}) {
+      PuzzleRun part = whole;
+      part.first = first;
+      part.count = first == 0 ? 100 : first == 100 ? 70 : 130;
+      part.jobs = first == 100 ? 1 : 3;
+      const std::vector<std::string> texts = run_texts(part);
+      parts.insert(parts.end(), texts.begin(), texts.end());
+    }
+    EXPECT_EQ(parts, expected) << ops;
+  }
+}
+
+// A rule drawing one small set built from the corner: every listed grid
+// with one solution is made once, in any order, and a run asking for more
+// says how many there are.
+bool only_the_small_set(const GridOperators& ops) {
+  return ops == GridOperators{OpCode::kDivide, OpCode::kSubtract, OpCode::kDivide,
+                              OpCode::kDivide, OpCode::kSubtract, OpCode::kSubtract};
+}
+
+TEST(ParallelGeneration, ANarrowRuleMakesEachOfItsGridsOnceAndSaysWhenTheyRunOut) {
+  PuzzleRun run = run_of(9, 1000, 2);
+  run.rule = listing_narrow_sets(drawing_only(operator_rule(std::string(":-")), only_the_small_set));
+  ASSERT_EQ(run.rule.drawn_sets->size(), 1u);
+  ASSERT_TRUE(run.rule.catalogue && run.rule.catalogue->lists(0));
+  const std::size_t listed = run.rule.catalogue->grids(0).size();
+  ASSERT_GT(listed, 10u);
+
+  std::set<std::vector<int>> made;
+  RunTally tally;
+  const GenerationEnd end = generate_run(run, [&](long, const GeneratedPuzzle& puzzle) {
+    made.insert(std::vector<int>(puzzle.numbers.begin(), puzzle.numbers.end()));
+    return true;
+  }, &tally);
+  EXPECT_EQ(end, GenerationEnd::kRanOut);
+  EXPECT_TRUE(tally.every_grid);
+  EXPECT_EQ(static_cast<std::size_t>(tally.grids), made.size());
+  EXPECT_LE(made.size(), listed);
+  EXPECT_GT(made.size(), listed / 2) << "most listed grids have one solution";
+
+  // Asking for exactly as many makes them all and ends normally.
+  run.count = tally.grids;
+  run.jobs = 1;
+  EXPECT_EQ(run_texts(run).size(), made.size());
 }
 
 // The same numbers in other letters are the same puzzle to a solver.
