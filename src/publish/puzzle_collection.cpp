@@ -2,7 +2,10 @@
 
 #include "explain/explanation.hpp"
 #include "explain/puzzle_rating.hpp"
+#include "files/file_system.hpp"
+#include "puzzle/puzzle_address.hpp"
 #include "puzzle/puzzle_loading.hpp"
+#include "puzzle/puzzle_stream.hpp"
 #include "solver/scratch_dependence.hpp"
 #include "solver/solution_survey.hpp"
 
@@ -93,17 +96,26 @@ void add_puzzle(const std::string& name, const PuzzleLoad& load, const Collectio
 PuzzleCollection collect_puzzles(const CollectionRequest& request) {
   PuzzleCollection collection;
   for (const std::string& file_name : request.files) {
-    const PuzzleSource source = read_puzzle_source(file_name);
-    if (!source.error.empty()) {
-      collection.unreadable.push_back(file_name + ": " + source.error);
-      continue;
+    PuzzleStream stream(real_file_system(), file_name);
+    StreamedPuzzle streamed;
+    while (stream.next(streamed)) {
+      if (streamed.place == 0 && !streamed.error.empty()) {
+        // Not a file: perhaps one puzzle of a set, named as --check names it.
+        const AddressedPuzzle addressed = load_addressed_puzzle(file_name);
+        if (addressed.load.error.empty()) {
+          add_puzzle(addressed.name, addressed.load, request, collection);
+        } else {
+          collection.unreadable.push_back(file_name + ": " + streamed.error);
+        }
+        continue;
+      }
+      const std::string name = streamed.place == 0 ? file_name : file_name + ":" + std::to_string(streamed.place);
+      if (!streamed.error.empty()) {
+        collection.unreadable.push_back(name + ": " + streamed.error);
+        continue;
+      }
+      add_puzzle(name, load_puzzle_text(streamed.text), request, collection);
     }
-    const std::vector<std::string> several =
-        source.complete ? several_puzzles(source.text) : std::vector<std::string>();
-    for (std::size_t k = 0; k < several.size(); ++k) {
-      add_puzzle(file_name + ":" + std::to_string(k + 1), load_puzzle_text(several[k]), request, collection);
-    }
-    if (several.empty()) add_puzzle(file_name, load_puzzle_text(source.text), request, collection);
   }
   return collection;
 }

@@ -1,6 +1,6 @@
 // A puzzle named as --check names it: a file ("p.txt"), or one puzzle of a
 // set that a file holds ("set.txt:2", counted from 1), for --play and
-// --explain. The file is read by the one set reader (puzzle_loading); this
+// --explain. The file is read by the one set reader (puzzle_stream); this
 // only picks the puzzle the name points at.
 #pragma once
 
