@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "console/key_decoder.hpp"
-#include "play/play_hint.hpp"
 
 namespace lettercross {
 namespace {
@@ -131,26 +130,6 @@ PlayState& verify(const PlayPuzzle& puzzle, PlayState& state) {
   return state;
 }
 
-// The step after what the player holds, or after the hints already shown
-// when nothing has changed since.
-PlayState& hint(const PlayPuzzle& puzzle, PlayState& state) {
-  const PlayTable knowledge = state.hint.value_or(state.table);
-  const Step step = next_hint(puzzle, knowledge);
-  state.message = step.text;
-  if (step.rule == Rule::kContradiction) return state;
-  PlayTable extended = knowledge;
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (step.fixed[letter] != kUnset) {
-      extended.digit[letter] = step.fixed[letter];
-      extended.ruled_out[letter] &= static_cast<DigitSet>(~digit_bit(step.fixed[letter]));
-    } else if (extended.digit[letter] == kUnset) {
-      extended.ruled_out[letter] |= step.excluded[letter];
-    }
-  }
-  state.hint = extended;
-  return state;
-}
-
 PlayState& apply_hint(PlayState& state) {
   if (!state.hint || *state.hint == state.table) {
     state.message = "no hint to apply: ? asks for one";
@@ -204,8 +183,39 @@ PlayState press_key(const PlayPuzzle& puzzle, PlayState state, const std::string
   if (key == "u") return undo(state);
   if (key == "r") return redo(state);
   if (key == "v") return verify(puzzle, state);
-  if (key == "?") return hint(puzzle, state);
+  if (key == "?") {
+    state.hint_wanted = true;
+    return state;
+  }
   if (key == "!") return apply_hint(state);
+  return state;
+}
+
+HeldFacts held_facts(const PlayState& state) {
+  const PlayTable& table = state.hint.value_or(state.table);
+  HeldFacts held = lettercross::held_facts(table.digit, table.ruled_out);
+  held.carries = state.carries;
+  return held;
+}
+
+PlayState show_hint(PlayState state, const Step& hint) {
+  state.hint_wanted = false;
+  state.message = hint.text;
+  if (hint.rule == Rule::kContradiction) return state;
+  PlayTable extended = state.hint.value_or(state.table);
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (hint.fixed[letter] != kUnset) {
+      extended.digit[letter] = hint.fixed[letter];
+      extended.ruled_out[letter] &= static_cast<DigitSet>(~digit_bit(hint.fixed[letter]));
+    } else if (extended.digit[letter] == kUnset) {
+      extended.ruled_out[letter] |= hint.excluded[letter];
+    }
+  }
+  for (const CarryFact& fact : hint.carries) {
+    state.carries[static_cast<std::size_t>(fact.equation)][static_cast<std::size_t>(fact.place)] =
+        static_cast<signed char>(fact.carry);
+  }
+  state.hint = extended;
   return state;
 }
 
