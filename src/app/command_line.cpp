@@ -30,6 +30,7 @@ enum : int {
   kJsonOption = 256,
   kMaxOption,
   kHintOption,
+  kAllOption,
   kKnownOption,
   kRuledOutOption,
   kSeedOption,
@@ -60,6 +61,8 @@ const OptionEntry kOptions[] = {
     {{"max", required_argument, nullptr, kMaxOption}, "check", "N",
      "list at most N solutions of a puzzle (default 10; the count is always exact)"},
     {{"hint", no_argument, nullptr, kHintOption}, "explain", "", "show only the next step"},
+    {{"all", no_argument, nullptr, kAllOption}, "explain", "",
+     "every step of the walk, not only those the solution rests on"},
     {{"known", required_argument, nullptr, kKnownOption}, "explain", "A=5,B=1",
      "the digits already found: hint or explain from there"},
     {{"ruled-out", required_argument, nullptr, kRuledOutOption}, "explain", "C=2,3",
@@ -196,6 +199,9 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     case kHintOption:
       options.hint = true;
+      return "";
+    case kAllOption:
+      options.all_steps = true;
       return "";
     case kKnownOption:
       return parse_known_digits(argument, options);

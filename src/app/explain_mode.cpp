@@ -189,7 +189,8 @@ int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream&
   }
   const HeldFacts held = held_of(options);
   const Explanation explanation = options.hint ? next_hint(load.puzzle->grid, load.puzzle->lines, held)
-                                               : explain_puzzle(load.puzzle->grid, load.puzzle->lines, held);
+                                               : explain_puzzle(load.puzzle->grid, load.puzzle->lines, held,
+                                                                options.all_steps ? Walk::kWhole : Walk::kSlice);
   if (options.json) {
     write_json(out, explanation);
   } else {

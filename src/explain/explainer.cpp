@@ -130,6 +130,26 @@ std::optional<Deduction> Explainer::bounds(const Domains& domains) const {
   return std::nullopt;
 }
 
+std::optional<Deduction> Explainer::conclude_again(const Deduction& deduction, const HeldFacts& state) const {
+  switch (deduction.rule) {
+    case Rule::kLeadingLetters: return leading_letters_rule(view_, state.digits);
+    case Rule::kIdentity: return identity_rule(view_, state.digits);
+    case Rule::kLength: return length_rule(view_, state.digits);
+    case Rule::kAllDifferent: return all_different_rule(view_, state.digits);
+    case Rule::kBounds: return bounds_on_equation(view_, deduction.equation, state.digits);
+    default: break;
+  }
+  for (const PlaceCheck& check : checks_) {
+    if (check.equation != deduction.equation || check.shape != deduction.shape) continue;
+    if ((check.shape == CheckShape::kPlaces && check.places != deduction.places) ||
+        (check.shape == CheckShape::kColumn && check.column != deduction.column)) {
+      continue;
+    }
+    return run_check(view_, state.digits, state.carries, check, kMostCombinations);
+  }
+  return std::nullopt;
+}
+
 int tool_tier(const Deduction& deduction) {
   switch (deduction.rule) {
     case Rule::kUnits:

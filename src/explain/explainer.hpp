@@ -65,6 +65,11 @@ class Explainer {
   // The most splits ever need to nest: each one settles a letter.
   static constexpr int kDeepestTrial = kLetterCount;
 
+  // What the rule of `deduction` concludes from `state`, on the same
+  // equation and places: the same step taken again from other facts.
+  // Nothing when it concludes nothing new there.
+  std::optional<Deduction> conclude_again(const Deduction& deduction, const HeldFacts& state) const;
+
  private:
   // Takes one step; false once the run has ended.
   bool advance(HeldFacts& state, int& last_equation, Run& run) const;

@@ -5,6 +5,7 @@
 
 #include "explain/explainer.hpp"
 #include "explain/knowledge_clash.hpp"
+#include "explain/solution_slice.hpp"
 #include "explain/step_text.hpp"
 #include "results/answer_line.hpp"
 #include "solver/scratch_dependence.hpp"
@@ -128,7 +129,9 @@ Step make_step(const GridView& view, const std::vector<StepFacts>& run, std::siz
   return step;
 }
 
-Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const Run& run) {
+// The explanation of `shown`, rated on the whole walk `run` as --check and
+// the generator rate it.
+Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const Run& run, const Run& shown) {
   Explanation explanation;
   switch (run.end) {
     case RunEnd::kUnique: explanation.outcome = Outcome::kUnique; break;
@@ -136,10 +139,8 @@ Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const R
     case RunEnd::kNone: explanation.outcome = Outcome::kNone; break;
     case RunEnd::kUnfinished: explanation.outcome = Outcome::kUnfinished; break;
   }
-  for (std::size_t at = 0; at < run.steps.size(); ++at) {
-    explanation.steps.push_back(make_step(view, run.steps, at, 1));
-    add_step(explanation.difficulty, run.steps[at]);
-  }
+  for (std::size_t at = 0; at < shown.steps.size(); ++at) explanation.steps.push_back(make_step(view, shown.steps, at, 1));
+  for (const StepFacts& step : run.steps) add_step(explanation.difficulty, step);
   if (explanation.outcome == Outcome::kSeveral) {
     explanation.steps.back().text += "; " + open_letters_text(survey_solutions(grid, 0));
   }
@@ -200,18 +201,20 @@ Step hint_of(const Explanation& told, const Run& run) {
 
 }  // namespace
 
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines) {
-  return explain_puzzle(grid, lines, HeldFacts{});
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, Walk walk) {
+  return explain_puzzle(grid, lines, HeldFacts{}, walk);
 }
 
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held) {
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held, Walk walk) {
   if (scratch_result_can_matter(grid)) return search_only(grid);
   const GridView view = view_grid(grid, lines);
   const Explainer explainer(view);
   if (const KnowledgeClash clash = knowledge_clash(view, explainer, held); clash.kind != ClashKind::kNone) {
     return contradiction(view, clash, held);
   }
-  return explanation_of(view, grid, explainer.run(start_state(held), std::numeric_limits<std::size_t>::max()));
+  const HeldFacts start = start_state(held);
+  const Run run = explainer.run(start, std::numeric_limits<std::size_t>::max());
+  return explanation_of(view, grid, run, walk == Walk::kWhole ? run : solution_slice(explainer, start, run));
 }
 
 Explanation next_hint(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held) {
@@ -224,7 +227,7 @@ Explanation next_hint(const PuzzleGrid& grid, const PuzzleLines& lines, const He
   // No limit on how far: every step but the last only settles carries.
   const Run run = explainer.run(start_state(held), std::numeric_limits<std::size_t>::max(),
                                 [](const StepFacts& step) { return !changes_digits(step); });
-  Explanation hint = explanation_of(view, grid, run);
+  Explanation hint = explanation_of(view, grid, run, run);
   hint.steps = {hint_of(hint, run)};
   return hint;
 }

@@ -59,13 +59,19 @@ struct Explanation {
   DifficultyFeatures difficulty;
 };
 
-// The whole explanation of a grid, from the laid-out lines it came from.
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines);
+// Which steps an explanation shows: only those the solution rests on, or
+// every step of the walk that found it.
+enum class Walk { kSlice, kWhole };
+
+// The explanation of a grid, from the laid-out lines it came from. The
+// difficulty rates the whole walk, as --check and the generator do.
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, Walk walk = Walk::kSlice);
 
 // The rest of the explanation from what the solver holds. Held facts that
 // cannot all hold give a single step with rule kContradiction saying why,
 // without telling the right digits.
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held);
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held,
+                           Walk walk = Walk::kSlice);
 
 // A hint: one step from what the solver holds, the first that fixes a digit
 // or rules one out, however far ahead it lies. The carries it rests on are

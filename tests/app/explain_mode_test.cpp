@@ -51,13 +51,13 @@ TEST_F(ExplainModeTest, TextNumbersTheStepsAndEndsWithTheSolutionAndDifficulty) 
                           0),
             0u)
       << run.out;
-  EXPECT_NE(run.out.find("4. Column 1: HEA + JCE = BECA; in the units, A + E ends in A, so A \u2260 0, E = 0 and no "
+  EXPECT_NE(run.out.find("3. Column 1: HEA + JCE = BECA; in the units, A + E ends in A, so A \u2260 0, E = 0 and no "
                          "carry into the tens\n"
                          "   Known: B1 E0. Ruled out: A 0.\n"),
             std::string::npos)
       << run.out;
   const std::string ending =
-      "16. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: easy, 14 steps.\n";
+      "13. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: easy, 14 steps.\n";
   EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
   // Explaining never rewrites the file, unlike the dialogue.
   EXPECT_EQ(read_file(folder.file("p.txt")), kExamplePuzzle);
@@ -75,9 +75,11 @@ TEST_F(ExplainModeTest, AsciiTextWritesTheSignsInAscii) {
   for (const unsigned char ch : out.str()) ASSERT_LT(ch, 0x80) << out.str();
 }
 
+// With --all, every step of the walk.
 TEST_F(ExplainModeTest, JsonIsOneObjectWithTheStepsAndTheDifficulty) {
   Options options;
   options.json = true;
+  options.all_steps = true;
   const ExplainRun run = explain(kExamplePuzzle, options);
   EXPECT_EQ(run.status, 0);
   const nlohmann::json result = nlohmann::json::parse(run.out);

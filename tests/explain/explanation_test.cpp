@@ -60,8 +60,32 @@ TEST(Explanation, ExampleReachesTheSearchesSolutionWithTrueFacts) {
   expect_solution_reached(explanation, survey.listed.front());
   expect_facts_hold(explanation, survey.listed.front());
   EXPECT_LE(explanation.difficulty.level, Difficulty::kMedium);
-  // The leading letters, always first, are not counted; nor is the solution.
-  EXPECT_EQ(explanation.difficulty.steps, static_cast<int>(explanation.steps.size()) - 2);
+  // The difficulty rates the whole walk; the leading letters, always first,
+  // are not counted, nor is the solution.
+  const Explanation whole = explain_puzzle(puzzle.grid, puzzle.lines, Walk::kWhole);
+  EXPECT_EQ(whole.difficulty.steps, static_cast<int>(whole.steps.size()) - 2);
+  EXPECT_EQ(explanation.difficulty.steps, whole.difficulty.steps);
+}
+
+// Only what the solution rests on: the example's walk of 16 steps keeps 13,
+// from the same first step to the same solution, each fact still true.
+TEST(Explanation, TheSliceKeepsOnlyTheStepsTheSolutionRestsOn) {
+  const auto puzzle = example_puzzle();
+  const Explanation slice = explain_puzzle(puzzle.grid, puzzle.lines);
+  const Explanation whole = explain_puzzle(puzzle.grid, puzzle.lines, Walk::kWhole);
+  ASSERT_EQ(whole.steps.size(), 16u);
+  ASSERT_EQ(slice.steps.size(), 13u);
+  EXPECT_EQ(slice.steps.front().text, whole.steps.front().text);
+  EXPECT_EQ(slice.steps.back().text, whole.steps.back().text);
+  expect_facts_hold(slice, survey_solutions(puzzle.grid, 1).listed.front());
+  // Row 3's thousands, which only ruled digits out for H on the walk, is
+  // left out: H is settled later from the carry.
+  EXPECT_EQ(slice.steps[5].text,
+            "Row 3: BECA + BKHK = HKFF; in the thousands, no carry into the thousands: B + B = H only for 1 + 1 = 2, "
+            "so H = 2");
+  for (const Step& step : slice.steps) {
+    for (const int used : step.uses) EXPECT_LT(used, static_cast<int>(&step - slice.steps.data()) + 1) << step.text;
+  }
 }
 
 // What a person sees first: no number starts with 0, then BECA is longer
@@ -69,7 +93,7 @@ TEST(Explanation, ExampleReachesTheSearchesSolutionWithTrueFacts) {
 // of row 3 settle H.
 TEST(Explanation, ExampleStartsWithTheLeadingLettersThenTheLength) {
   const auto puzzle = example_puzzle();
-  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines, Walk::kWhole);
   ASSERT_GE(explanation.steps.size(), 4u);
   EXPECT_EQ(explanation.steps[0].text,
             "H, B, D, J and C lead a number, so B \u2260 0, C \u2260 0, D \u2260 0, H \u2260 0, J \u2260 0");
