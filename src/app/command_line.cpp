@@ -31,6 +31,7 @@ enum : int {
   kJsonOption = 256,
   kMaxOption,
   kHintOption,
+  kAllOption,
   kKnownOption,
   kRuledOutOption,
   kSeedOption,
@@ -77,6 +78,8 @@ const OptionEntry kOptions[] = {
     {{"quiet", no_argument, nullptr, 'q'}, "check", "",
      "verdicts alone, no solution shown (no spoilers; as --max 0)"},
     {{"hint", no_argument, nullptr, kHintOption}, "explain", "", "show only the next step"},
+    {{"all", no_argument, nullptr, kAllOption}, "explain", "",
+     "every step of the walk, not only those the solution rests on"},
     {{"known", required_argument, nullptr, kKnownOption}, "explain", "A=5,B=1",
      "the digits already found: hint or explain from there"},
     {{"ruled-out", required_argument, nullptr, kRuledOutOption}, "explain", "C=2,3",
@@ -235,6 +238,8 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     case kAppendOption:
       options.append = true;
+    case kAllOption:
+      options.all_steps = true;
       return "";
     case kKnownOption:
       return parse_known_digits(argument, options);

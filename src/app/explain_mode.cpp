@@ -105,6 +105,11 @@ void write_json(std::ostream& out, const Explanation& explanation) {
     write_letters(json, step.letters);
     json.key("uses").begin_array();
     for (const int used : step.uses) json.value(used);
+    json.end_array().key("carries").begin_array();
+    for (const CarryFact& fact : step.carries) {
+      json.begin_object().key("equation").value(equation_name(fact.equation)).key("place").value(fact.place);
+      json.key("carry").value(fact.carry).end_object();
+    }
     json.end_array().end_object();
   }
   json.end_array().key("difficulty");
@@ -126,13 +131,22 @@ int exit_status(const Explanation& explanation, bool hint) {
   return !clash && explanation.outcome == Outcome::kUnique ? kExitSuccess : kExitFailure;
 }
 
-Knowledge knowledge_of(const Options& options) {
-  Knowledge knowledge;
-  if (options.known) knowledge.known = *options.known;
+HeldFacts held_of(const Options& options) {
+  std::array<int, kLetterCount> known;
+  known.fill(-1);
+  if (options.known) known = *options.known;
+  Domains ruled_out{};
   if (options.ruled_out) {
-    for (int letter = 0; letter < kLetterCount; ++letter) knowledge.ruled_out[letter] = (*options.ruled_out)[letter];
+    for (int letter = 0; letter < kLetterCount; ++letter) ruled_out[letter] = (*options.ruled_out)[letter];
   }
-  return knowledge;
+  return held_facts(known, ruled_out);
+}
+
+// The letters held with one digit left.
+std::array<int, kLetterCount> known_letters(const HeldFacts& held) {
+  std::array<int, kLetterCount> known;
+  for (int letter = 0; letter < kLetterCount; ++letter) known[letter] = known_digit(held, letter);
+  return known;
 }
 
 }  // namespace
@@ -149,13 +163,14 @@ int explain_puzzle_file(const Options& options, std::ostream& out, std::ostream&
     err << "lettercross: " << printable(file_name) << ": " << printable(load.error) << '\n';
     return kExitUnchecked;
   }
-  const Knowledge knowledge = knowledge_of(options);
-  const Explanation explanation = options.hint ? next_step(load.puzzle->grid, load.puzzle->lines, knowledge)
-                                               : explain_puzzle(load.puzzle->grid, load.puzzle->lines, knowledge);
+  const HeldFacts held = held_of(options);
+  const Explanation explanation = options.hint ? next_hint(load.puzzle->grid, load.puzzle->lines, held)
+                                               : explain_puzzle(load.puzzle->grid, load.puzzle->lines, held,
+                                                                options.all_steps ? Walk::kWhole : Walk::kSlice);
   if (options.json) {
     write_json(out, explanation);
   } else {
-    write_text(out, explanation, knowledge.known, !options.hint, ascii);
+    write_text(out, explanation, known_letters(held), !options.hint, ascii);
   }
   out.flush();
   return exit_status(explanation, options.hint);

@@ -15,7 +15,7 @@ constexpr Mode kModes[] = {
     {"check", 'c', "--check [--json] [--max N | --quiet] FILE|DIR...",
      "say for each puzzle whether it has one solution, several or none", run_check_mode,
      kExitUnchecked},
-    {"explain", 'e', "--explain [--json] [--hint [--known A=5,B=1]] FILE",
+    {"explain", 'e', "--explain [--json] [--all | --hint [--known A=5,B=1]] FILE",
      "explain the solution step by step, or give only the next step", run_explain_mode,
      kExitUnchecked},
     {"generate", 'g', "--generate [-n N] [--seed S] [--difficulty LEVEL] [--ops OPS] [--output DIR [--append]] [--answers]",

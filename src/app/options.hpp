@@ -26,6 +26,8 @@ struct Options {
   bool quiet = false;
   // --hint, --known A=5,B=1 and --ruled-out C=2,3 (--explain).
   bool hint = false;
+  // --all (--explain): every step of the walk, not only the solution's slice.
+  bool all_steps = false;
   // Digit per letter code (A..K without I), -1 where not known.
   std::optional<std::array<int, kLetterCount>> known;
   // Per letter code, bit d set when digit d is ruled out.

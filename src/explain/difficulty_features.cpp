@@ -19,6 +19,9 @@ void add_step(DifficultyFeatures& features, const StepFacts& step) {
     features.level = level_of(features);
     return;
   }
+  // Every explanation starts with the leading letters, read off the layout:
+  // a given, not a step of the solving, so it is not counted.
+  if (step.kind == StepKind::kDeduction && step.deduction.rule == Rule::kLeadingLetters) return;
   ++features.steps;
   features.most_undecided = std::max(features.most_undecided, undecided_read(step));
   if (step.kind == StepKind::kTrial && !step.trial->continues) {

@@ -18,7 +18,7 @@ struct CaseSplit {
 
 struct DifficultyFeatures {
   Difficulty level = Difficulty::kEasy;
-  int steps = 0;  // the steps before the one that states the outcome
+  int steps = 0;  // the steps before the one that states the outcome, but the leading letters
   int hardest_tool = 0;  // see tool_tier
   std::vector<CaseSplit> case_splits;
   int most_undecided = 0;

@@ -44,9 +44,14 @@ bool is_named_check(const GridView& view, const PlaceCheck& check) {
          (check.shape == CheckShape::kColumn && check.column == 0 && sum_columns(view, relation) > 1);
 }
 
-bool every_equation_holds(const GridView& view, const Domains& domains) {
+// Every letter known, every equation true and no number led by a 0.
+bool is_solution(const GridView& view, const Domains& domains) {
+  if (!all_known(domains)) return false;
   DigitValues digits{};
-  for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = lowest_digit(domains[letter]);
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    digits[letter] = lowest_digit(domains[letter]);
+    if (view.lead.flag[letter] != 0 && digits[letter] == 0) return false;
+  }
   for (int e = 0; e < 6; ++e) {
     if (!equation_holds(view, e, digits)) return false;
   }
@@ -95,16 +100,16 @@ std::optional<Deduction> recalled(const std::optional<Deduction>& concluded, con
 
 }  // namespace
 
-std::optional<Deduction> Explainer::run_place_check(std::size_t i, const ReasoningState& state) const {
+std::optional<Deduction> Explainer::run_place_check(std::size_t i, const HeldFacts& state) const {
   const PlaceCheck& check = checks_[i];
   const CarryRow& carries = state.carries[static_cast<std::size_t>(check.equation)];
-  if (const std::optional<Deduction>* concluded = memo_.recall(i, check.letters, state.domains, carries)) {
-    return recalled(*concluded, state.domains, check.letters);
+  if (const std::optional<Deduction>* concluded = memo_.recall(i, check.letters, state.digits, carries)) {
+    return recalled(*concluded, state.digits, check.letters);
   }
-  std::optional<Deduction> deduction = run_check(view_, state.domains, state.carries, check, kMostCombinations);
+  std::optional<Deduction> deduction = run_check(view_, state.digits, state.carries, check, kMostCombinations);
   // A check that leaves a letter no digit names the clash from the other
   // letters' digits too: it is not recalled.
-  if (!deduction || deduction->combinations != 0) memo_.remember(i, state.domains, carries, deduction);
+  if (!deduction || deduction->combinations != 0) memo_.remember(i, state.digits, carries, deduction);
   return deduction;
 }
 
@@ -125,6 +130,26 @@ std::optional<Deduction> Explainer::bounds(const Domains& domains) const {
   return std::nullopt;
 }
 
+std::optional<Deduction> Explainer::conclude_again(const Deduction& deduction, const HeldFacts& state) const {
+  switch (deduction.rule) {
+    case Rule::kLeadingLetters: return leading_letters_rule(view_, state.digits);
+    case Rule::kIdentity: return identity_rule(view_, state.digits);
+    case Rule::kLength: return length_rule(view_, state.digits);
+    case Rule::kAllDifferent: return all_different_rule(view_, state.digits);
+    case Rule::kBounds: return bounds_on_equation(view_, deduction.equation, state.digits);
+    default: break;
+  }
+  for (const PlaceCheck& check : checks_) {
+    if (check.equation != deduction.equation || check.shape != deduction.shape) continue;
+    if ((check.shape == CheckShape::kPlaces && check.places != deduction.places) ||
+        (check.shape == CheckShape::kColumn && check.column != deduction.column)) {
+      continue;
+    }
+    return run_check(view_, state.digits, state.carries, check, kMostCombinations);
+  }
+  return std::nullopt;
+}
+
 int tool_tier(const Deduction& deduction) {
   switch (deduction.rule) {
     case Rule::kUnits:
@@ -140,19 +165,19 @@ int tool_tier(const Deduction& deduction) {
   }
 }
 
-bool apply_deduction(const Deduction& deduction, ReasoningState& state) {
-  state.domains = deduction.after;
+bool apply_deduction(const Deduction& deduction, HeldFacts& state) {
+  state.digits = deduction.after;
   for (const auto& [place, carry] : deduction.settled) {
     state.carries[static_cast<std::size_t>(deduction.equation)][static_cast<std::size_t>(place)] =
         static_cast<signed char>(carry);
   }
-  if (any_empty(state.domains)) return false;
-  return settle_known_digits(state.domains);
+  if (any_empty(state.digits)) return false;
+  return settle_known_digits(state.digits);
 }
 
-std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, int last_equation,
+std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int last_equation,
                                                    bool choose) const {
-  const Domains& domains = state.domains;
+  const Domains& domains = state.digits;
   std::optional<Deduction> best;
   int best_progress = 0;
   // True when the search can stop: without a choice the first conclusion
@@ -199,8 +224,16 @@ std::optional<Deduction> Explainer::next_deduction(const ReasoningState& state, 
   return best;
 }
 
-bool Explainer::refute(const ReasoningState& start, int depth, std::vector<ChainLink>& chain, bool& cut) const {
-  ReasoningState state = start;
+bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>& chain, bool& cut) const {
+  HeldFacts state = start;
+  // A case never tries a 0 for a leading letter: that needs no saying.
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (view_.lead.flag[letter] != 0) state.digits[letter] &= static_cast<DigitSet>(~digit_bit(0));
+  }
+  if (!settle_known_digits(state.digits)) {
+    chain.clear();
+    return true;
+  }
   std::vector<ChainLink> links;
   // What each letter's digits (and each carry) rest on: for every earlier
   // conclusion, which of its letters (slot 10: its carries) they use.
@@ -234,18 +267,18 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
       needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(deduction->column)];
     }
     ChainLink link;
-    link.before = state.domains;
-    ReasoningState next = state;
+    link.before = state.digits;
+    HeldFacts next = state;
     link.contradiction = !apply_deduction(*deduction, next);
-    link.after = next.domains;
+    link.after = next.digits;
     link.deduction = std::move(*deduction);
     const std::size_t at = links.size();
     if (link.contradiction) {
       // What left a letter empty: the letters that held its digits, too.
       for (int letter = 0; letter < kLetterCount; ++letter) {
-        if (next.domains[letter] != 0 && link.deduction.after[letter] != 0) continue;
+        if (next.digits[letter] != 0 && link.deduction.after[letter] != 0) continue;
         for (int other = 0; other < kLetterCount; ++other) {
-          if (is_single(state.domains[other]) && (state.domains[other] & state.domains[letter]) != 0) {
+          if (is_single(state.digits[other]) && (state.digits[other] & state.digits[letter]) != 0) {
             needs |= letter_needs[static_cast<std::size_t>(other)];
           }
         }
@@ -257,7 +290,7 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
       return true;
     }
     for (int letter = 0; letter < kLetterCount; ++letter) {
-      if (next.domains[letter] == state.domains[letter]) continue;
+      if (next.digits[letter] == state.digits[letter]) continue;
       FactSet& letter_need = letter_needs[static_cast<std::size_t>(letter)];
       letter_need |= needs;
       letter_need.set(at * kSlots + static_cast<std::size_t>(letter));
@@ -271,22 +304,22 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
     links.push_back(std::move(link));
     state = next;
   }
-  if (all_known(state.domains)) return false;
+  if (all_known(state.digits)) return false;
   if (depth == 0) {
     cut = true;
     return false;
   }
   auto trial = std::make_shared<TrialFacts>();
-  trial->letter = split_order(state.domains).front();
-  trial->open = state.domains[trial->letter];
+  trial->letter = split_order(state.digits).front();
+  trial->open = state.digits[trial->letter];
   int deepest = 0;
   for (DigitSet open = trial->open; open != 0; open &= open - 1) {
     CaseFacts facts;
     facts.digit = lowest_digit(open);
-    ReasoningState branch = state;
-    branch.domains[trial->letter] = digit_bit(facts.digit);
-    facts.taken = digit_taken(state.domains, trial->letter, facts.digit);
-    facts.refuted = !settle_known_digits(branch.domains) || refute(branch, depth - 1, facts.chain, cut);
+    HeldFacts branch = state;
+    branch.digits[trial->letter] = digit_bit(facts.digit);
+    facts.taken = digit_taken(state.digits, trial->letter, facts.digit);
+    facts.refuted = !settle_known_digits(branch.digits) || refute(branch, depth - 1, facts.chain, cut);
     if (!facts.refuted) return false;
     for (const ChainLink& link : facts.chain) {
       if (link.nested) deepest = std::max(deepest, link.nested->depth);
@@ -304,8 +337,8 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
   }
   ChainLink link;
   link.nested = trial;
-  link.before = state.domains;
-  link.after = state.domains;
+  link.before = state.digits;
+  link.after = state.digits;
   link.after[trial->letter] = 0;
   link.contradiction = true;
   chain = std::move(links);
@@ -313,23 +346,23 @@ bool Explainer::refute(const ReasoningState& start, int depth, std::vector<Chain
   return true;
 }
 
-StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) const {
+StepFacts Explainer::trial_step(const HeldFacts& state, bool& several) const {
   StepFacts step;
   step.kind = StepKind::kTrial;
-  step.before = state.domains;
-  const std::vector<int> order = split_order(state.domains);
+  step.before = state.digits;
+  const std::vector<int> order = split_order(state.digits);
   auto try_letter = [&](int letter, int depth, bool& cut) {
     auto trial = std::make_shared<TrialFacts>();
     trial->letter = letter;
-    trial->open = state.domains[letter];
+    trial->open = state.digits[letter];
     int deepest = 0;
     for (DigitSet open = trial->open; open != 0; open &= open - 1) {
       CaseFacts facts;
       facts.digit = lowest_digit(open);
-      ReasoningState branch = state;
-      branch.domains[letter] = digit_bit(facts.digit);
-      facts.taken = digit_taken(state.domains, letter, facts.digit);
-      facts.refuted = !settle_known_digits(branch.domains) || refute(branch, depth, facts.chain, cut);
+      HeldFacts branch = state;
+      branch.digits[letter] = digit_bit(facts.digit);
+      facts.taken = digit_taken(state.digits, letter, facts.digit);
+      facts.refuted = !settle_known_digits(branch.digits) || refute(branch, depth, facts.chain, cut);
       for (const ChainLink& link : facts.chain) {
         if (link.nested) deepest = std::max(deepest, link.nested->depth);
       }
@@ -347,7 +380,7 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
     for (const int carry : {0, 1}) {
       CaseFacts facts;
       facts.digit = carry;
-      ReasoningState branch = state;
+      HeldFacts branch = state;
       branch.carries[static_cast<std::size_t>(equation)][static_cast<std::size_t>(place)] = static_cast<signed char>(carry);
       facts.refuted = refute(branch, 0, facts.chain, cut);
       trial->cases.push_back(std::move(facts));
@@ -360,7 +393,7 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
     return refuted;
   };
   auto take = [&](std::shared_ptr<TrialFacts> trial) {
-    step.after = state.domains;
+    step.after = state.digits;
     if (trial->letter < 0) {
       step.contradiction = refuted_digits(*trial) == trial->open;
       step.trial = std::move(trial);
@@ -395,7 +428,7 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
     }
   }
   for (const int letter : order) {
-    if (best && digit_count(state.domains[letter]) > 3) break;
+    if (best && digit_count(state.digits[letter]) > 3) break;
     std::shared_ptr<TrialFacts> trial = try_letter(letter, 0, cut);
     if (refuted_digits(*trial) == 0) continue;
     if (!best || score(*trial) < score(*best)) best = std::move(trial);
@@ -411,9 +444,9 @@ StepFacts Explainer::trial_step(const ReasoningState& state, bool& several) cons
   step.kind = StepKind::kSeveral;
   auto trial = std::make_shared<TrialFacts>();
   trial->letter = order.front();
-  trial->open = state.domains[trial->letter];
+  trial->open = state.digits[trial->letter];
   step.trial = std::move(trial);
-  step.after = state.domains;
+  step.after = state.digits;
   return step;
 }
 
@@ -448,21 +481,25 @@ void tell_split(StepFacts split, Run& run) {
 
 }  // namespace
 
-bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) const {
+bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
   StepFacts step;
-  step.before = state.domains;
+  step.before = state.digits;
+  // The leading letters come first: no check may give one of them a 0 on
+  // the way, and every case of a split starts without it.
+  std::optional<Deduction> deduction = leading_letters_rule(view_, state.digits);
   // Every letter known and every equation true: carries no longer matter.
-  if (all_known(state.domains) && every_equation_holds(view_, state.domains)) {
+  if (!deduction && is_solution(view_, state.digits)) {
     step.kind = StepKind::kSolution;
-    step.after = state.domains;
+    step.after = state.digits;
     run.steps.push_back(std::move(step));
     run.end = RunEnd::kUnique;
     return false;
   }
-  if (std::optional<Deduction> deduction = next_deduction(state, last_equation, true)) {
-    ReasoningState next = state;
+  if (!deduction) deduction = next_deduction(state, last_equation, true);
+  if (deduction) {
+    HeldFacts next = state;
     step.contradiction = !apply_deduction(*deduction, next);
-    step.after = next.domains;
+    step.after = next.digits;
     if (deduction->equation >= 0) last_equation = deduction->equation;
     step.deduction = std::move(*deduction);
     run.steps.push_back(std::move(step));
@@ -485,7 +522,7 @@ bool Explainer::advance(ReasoningState& state, int& last_equation, Run& run) con
     run.end = several ? RunEnd::kSeveral : RunEnd::kNone;
     return false;
   }
-  state.domains = taken.after;
+  state.digits = taken.after;
   if (taken.trial->letter < 0) {
     const TrialFacts& trial = *taken.trial;
     const int carry = trial.cases[0].refuted ? 1 : 0;

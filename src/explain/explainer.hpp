@@ -12,15 +12,11 @@
 
 #include "explain/check_memo.hpp"
 #include "explain/grid_view.hpp"
+#include "explain/held_facts.hpp"
 #include "explain/place_checks.hpp"
 #include "explain/step_facts.hpp"
 
 namespace lettercross {
-
-struct ReasoningState {
-  Domains domains{};
-  CarryFacts carries = no_carry_facts();
-};
 
 enum class RunEnd { kUnique, kSeveral, kNone, kUnfinished };
 
@@ -42,9 +38,9 @@ class Explainer {
   // until the outcome is certain or `most_steps` are taken; `keep_going`
   // is asked after each step whether to go on.
   template <typename KeepGoing>
-  Run run(const ReasoningState& start, std::size_t most_steps, const KeepGoing& keep_going) const {
+  Run run(const HeldFacts& start, std::size_t most_steps, const KeepGoing& keep_going) const {
     Run result;
-    ReasoningState state = start;
+    HeldFacts state = start;
     int last_equation = -1;
     // One advance may tell a split in several steps: each is shown.
     std::size_t shown = 0;
@@ -57,26 +53,31 @@ class Explainer {
     return result;
   }
 
-  Run run(const ReasoningState& start, std::size_t most_steps) const {
+  Run run(const HeldFacts& start, std::size_t most_steps) const {
     return run(start, most_steps, [](const StepFacts&) { return true; });
   }
 
   // Whether `state` fails by the rules and by case splits nested at most
   // `depth` deep; if so, `chain` holds the conclusions the failure depends
   // on. `cut` is set when the depth ran out before a solution was reached.
-  bool refute(const ReasoningState& state, int depth, std::vector<ChainLink>& chain, bool& cut) const;
+  bool refute(const HeldFacts& state, int depth, std::vector<ChainLink>& chain, bool& cut) const;
 
   // The most splits ever need to nest: each one settles a letter.
   static constexpr int kDeepestTrial = kLetterCount;
 
+  // What the rule of `deduction` concludes from `state`, on the same
+  // equation and places: the same step taken again from other facts.
+  // Nothing when it concludes nothing new there.
+  std::optional<Deduction> conclude_again(const Deduction& deduction, const HeldFacts& state) const;
+
  private:
   // Takes one step; false once the run has ended.
-  bool advance(ReasoningState& state, int& last_equation, Run& run) const;
-  std::optional<Deduction> next_deduction(const ReasoningState& state, int last_equation, bool choose) const;
-  StepFacts trial_step(const ReasoningState& state, bool& several) const;
+  bool advance(HeldFacts& state, int& last_equation, Run& run) const;
+  std::optional<Deduction> next_deduction(const HeldFacts& state, int last_equation, bool choose) const;
+  StepFacts trial_step(const HeldFacts& state, bool& several) const;
   // What check `i` concludes; recalled without trying it when it read the
   // same digits and carries before.
-  std::optional<Deduction> run_place_check(std::size_t i, const ReasoningState& state) const;
+  std::optional<Deduction> run_place_check(std::size_t i, const HeldFacts& state) const;
   // The bounds of the first equation that has some; an equation whose
   // letters' digits are as when it was last tried is recalled, not tried.
   std::optional<Deduction> bounds(const Domains& domains) const;
@@ -95,6 +96,6 @@ class Explainer {
 
 // The state after `deduction`: its digits, its carries, and known digits
 // taken from the other letters. False when a letter is left without digits.
-bool apply_deduction(const Deduction& deduction, ReasoningState& state);
+bool apply_deduction(const Deduction& deduction, HeldFacts& state);
 
 }  // namespace lettercross

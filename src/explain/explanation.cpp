@@ -5,6 +5,7 @@
 
 #include "explain/explainer.hpp"
 #include "explain/knowledge_clash.hpp"
+#include "explain/solution_slice.hpp"
 #include "explain/step_text.hpp"
 #include "results/answer_line.hpp"
 #include "solver/scratch_dependence.hpp"
@@ -118,10 +119,19 @@ Step make_step(const GridView& view, const std::vector<StepFacts>& run, std::siz
     step.trial = facts.kind == StepKind::kTrial ? facts.trial->depth : 1;
   }
   for (const int used : steps_used(run, at)) step.uses.push_back(used + first_number - 1);
+  if (facts.kind == StepKind::kDeduction) {
+    for (const auto& [place, carry] : facts.deduction.settled) step.carries.push_back({facts.deduction.equation, place, carry});
+  }
+  if (facts.kind == StepKind::kTrial && facts.trial->letter < 0 && !facts.contradiction) {
+    const TrialFacts& trial = *facts.trial;
+    step.carries.push_back({trial.equation, trial.place, trial.cases[0].refuted ? 1 : 0});
+  }
   return step;
 }
 
-Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const Run& run) {
+// The explanation of `shown`, rated on the whole walk `run` as --check and
+// the generator rate it.
+Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const Run& run, const Run& shown) {
   Explanation explanation;
   switch (run.end) {
     case RunEnd::kUnique: explanation.outcome = Outcome::kUnique; break;
@@ -129,57 +139,97 @@ Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const R
     case RunEnd::kNone: explanation.outcome = Outcome::kNone; break;
     case RunEnd::kUnfinished: explanation.outcome = Outcome::kUnfinished; break;
   }
-  for (std::size_t at = 0; at < run.steps.size(); ++at) {
-    explanation.steps.push_back(make_step(view, run.steps, at, 1));
-    add_step(explanation.difficulty, run.steps[at]);
-  }
+  for (std::size_t at = 0; at < shown.steps.size(); ++at) explanation.steps.push_back(make_step(view, shown.steps, at, 1));
+  for (const StepFacts& step : run.steps) add_step(explanation.difficulty, step);
   if (explanation.outcome == Outcome::kSeveral) {
     explanation.steps.back().text += "; " + open_letters_text(survey_solutions(grid, 0));
   }
   return explanation;
 }
 
-Explanation contradiction(const GridView& view, const KnowledgeClash& clash, const Knowledge& knowledge) {
+Explanation contradiction(const GridView& view, const KnowledgeClash& clash, const HeldFacts& held) {
   Explanation explanation;
   Step step;
   step.rule = Rule::kContradiction;
   step.clash = clash;
-  step.text = clash_text(view, clash, knowledge);
+  step.text = clash_text(view, clash, held);
   explanation.steps.push_back(step);
   return explanation;
 }
 
-bool changes_digits(const StepFacts& step) { return step.kind != StepKind::kDeduction || step.before != step.after; }
+// Whether a step fixes a digit or rules one out, or ends the run; a step
+// that only settles a carry does neither.
+bool changes_digits(const StepFacts& step) {
+  return step.kind == StepKind::kSolution || step.kind == StepKind::kSeveral || step.contradiction ||
+         step.before != step.after;
+}
+
+// The carry steps before the last of `run` that it rests on, first to last:
+// those that settle a carry of an equation a later one of them reads. A
+// check reads the carries of its own equation; a case split may read any.
+std::vector<std::size_t> carry_reasons(const std::vector<StepFacts>& run) {
+  constexpr unsigned kEveryEquation = 0x3f;
+  auto reads = [](const StepFacts& step) {
+    if (step.kind == StepKind::kDeduction) return step.deduction.equation >= 0 ? 1u << step.deduction.equation : 0u;
+    return step.kind == StepKind::kTrial ? kEveryEquation : 0u;
+  };
+  unsigned needed = reads(run.back());
+  std::vector<std::size_t> reasons;
+  for (std::size_t at = run.size() - 1; at-- > 0;) {
+    const StepFacts& step = run[at];
+    const int equation = step.kind == StepKind::kDeduction ? step.deduction.equation : step.trial->equation;
+    if (equation < 0 || (needed & (1u << equation)) == 0) continue;
+    reasons.insert(reasons.begin(), at);
+    needed |= reads(step);
+  }
+  return reasons;
+}
+
+// One step from the steps of a run up to the first that changes a digit
+// (`told` in words): that step, with the carries it rests on said after it
+// as its reasons.
+Step hint_of(const Explanation& told, const Run& run) {
+  Step hint = told.steps.back();
+  hint.uses.clear();
+  for (const std::size_t at : carry_reasons(run.steps)) {
+    const Step& reason = told.steps[at];
+    hint.text += "\nbecause " + reason.text;
+    hint.carries.insert(hint.carries.end(), reason.carries.begin(), reason.carries.end());
+  }
+  return hint;
+}
 
 }  // namespace
 
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines) {
-  return explain_puzzle(grid, lines, Knowledge{});
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, Walk walk) {
+  return explain_puzzle(grid, lines, HeldFacts{}, walk);
 }
 
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge) {
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held, Walk walk) {
   if (scratch_result_can_matter(grid)) return search_only(grid);
   const GridView view = view_grid(grid, lines);
   const Explainer explainer(view);
-  if (const KnowledgeClash clash = knowledge_clash(view, explainer, knowledge); clash.kind != ClashKind::kNone) {
-    return contradiction(view, clash, knowledge);
+  if (const KnowledgeClash clash = knowledge_clash(view, explainer, held); clash.kind != ClashKind::kNone) {
+    return contradiction(view, clash, held);
   }
-  return explanation_of(view, grid, explainer.run(start_state(knowledge), std::numeric_limits<std::size_t>::max()));
+  const HeldFacts start = start_state(held);
+  const Run run = explainer.run(start, std::numeric_limits<std::size_t>::max());
+  return explanation_of(view, grid, run, walk == Walk::kWhole ? run : solution_slice(explainer, start, run));
 }
 
-Explanation next_step(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge) {
+Explanation next_hint(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held) {
   if (scratch_result_can_matter(grid)) return search_only(grid);
   const GridView view = view_grid(grid, lines);
   const Explainer explainer(view);
-  if (const KnowledgeClash clash = knowledge_clash(view, explainer, knowledge); clash.kind != ClashKind::kNone) {
-    return contradiction(view, clash, knowledge);
+  if (const KnowledgeClash clash = knowledge_clash(view, explainer, held); clash.kind != ClashKind::kNone) {
+    return contradiction(view, clash, held);
   }
-  // The solver cannot pass carries back: the carries a hint rests on come
-  // with it, up to the first step that tells a digit.
-  constexpr std::size_t kMostCarrySteps = 8;
-  const Run run = explainer.run(start_state(knowledge), kMostCarrySteps,
+  // No limit on how far: every step but the last only settles carries.
+  const Run run = explainer.run(start_state(held), std::numeric_limits<std::size_t>::max(),
                                 [](const StepFacts& step) { return !changes_digits(step); });
-  return explanation_of(view, grid, run);
+  Explanation hint = explanation_of(view, grid, run, run);
+  hint.steps = {hint_of(hint, run)};
+  return hint;
 }
 
 }  // namespace lettercross

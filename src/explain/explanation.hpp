@@ -9,7 +9,7 @@
 
 #include "explain/deduction.hpp"
 #include "explain/difficulty_features.hpp"
-#include "explain/knowledge.hpp"
+#include "explain/held_facts.hpp"
 #include "explain/knowledge_clash.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
@@ -34,6 +34,8 @@ struct Step {
   std::vector<int> letters;
   // The earlier steps (1-based) whose conclusions it uses.
   std::vector<int> uses;
+  // The carries the step settles; for a hint, with those it rests on.
+  std::vector<CarryFact> carries;
   // For a kContradiction step, what cannot hold as facts; `text` says it.
   KnowledgeClash clash;
 
@@ -57,17 +59,25 @@ struct Explanation {
   DifficultyFeatures difficulty;
 };
 
-// The whole explanation of a grid, from the laid-out lines it came from.
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines);
+// Which steps an explanation shows: only those the solution rests on, or
+// every step of the walk that found it.
+enum class Walk { kSlice, kWhole };
 
-// The rest of the explanation from what the solver holds. Known digits that
+// The explanation of a grid, from the laid-out lines it came from. The
+// difficulty rates the whole walk, as --check and the generator do.
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, Walk walk = Walk::kSlice);
+
+// The rest of the explanation from what the solver holds. Held facts that
 // cannot all hold give a single step with rule kContradiction saying why,
 // without telling the right digits.
-Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge);
+Explanation explain_puzzle(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held,
+                           Walk walk = Walk::kSlice);
 
-// A hint: the next step from what the solver holds, one that draws a
-// conclusion the solver does not hold yet (with the carries it rests on), or
-// the contradiction as above.
-Explanation next_step(const PuzzleGrid& grid, const PuzzleLines& lines, const Knowledge& knowledge);
+// A hint: one step from what the solver holds, the first that fixes a digit
+// or rules one out, however far ahead it lies. The carries it rests on are
+// its reasons, in its text and in its `carries`, never steps of their own;
+// applied, it always changes what is held. Or the contradiction as above,
+// or the solution once every letter is known.
+Explanation next_hint(const PuzzleGrid& grid, const PuzzleLines& lines, const HeldFacts& held);
 
 }  // namespace lettercross

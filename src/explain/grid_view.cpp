@@ -40,12 +40,11 @@ GridView view_grid(const PuzzleGrid& grid, const PuzzleLines& lines) {
   const std::array<Relation, 6> relations = grid_relations(grid);
   // kEquations holds the order the search tests them in; a person reads rows first.
   constexpr std::array<int, 6> kReadingOrder = {0, 1, 3, 4, 5, 2};
-  constexpr std::array<const char*, 6> kNames = {"Row 1", "Row 2", "Row 3", "Column 1", "Column 2", "Column 3"};
   for (int k = 0; k < 6; ++k) {
     const int tested = kReadingOrder[k];
     const Equation& eq = kEquations[tested];
     EquationView& out = view.equation[k];
-    out.name = kNames[k];
+    out.name = equation_name(k);
     out.op = grid.op[eq.op];
     out.left = eq.left;
     out.right = eq.right;
@@ -55,6 +54,11 @@ GridView view_grid(const PuzzleGrid& grid, const PuzzleLines& lines) {
                 view.number[eq.right].text + " = " + view.number[eq.result].text;
   }
   return view;
+}
+
+const char* equation_name(int equation) {
+  static constexpr std::array<const char*, 6> kNames = {"Row 1", "Row 2", "Row 3", "Column 1", "Column 2", "Column 3"};
+  return kNames[static_cast<std::size_t>(equation)];
 }
 
 bool equation_holds(const GridView& view, int equation, const std::array<int, kLetterCount + 1>& digit) {

@@ -36,6 +36,9 @@ struct GridView {
   LeadFlags lead;
 };
 
+// "Row 1" for 0 ... "Column 3" for 5: the equations in reading order.
+const char* equation_name(int equation);
+
 // Builds the view of a grid whose six operators all produce a value (see
 // scratch_result_can_matter); `lines` are the laid-out lines it came from.
 GridView view_grid(const PuzzleGrid& grid, const PuzzleLines& lines);

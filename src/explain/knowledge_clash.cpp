@@ -11,27 +11,27 @@ namespace {
 std::string letter_text(int letter) { return std::string(1, kLetters[static_cast<std::size_t>(letter)]); }
 std::string digit_text(int digit) { return std::string(1, static_cast<char>('0' + digit)); }
 
-DigitValues known_digits(const Knowledge& knowledge) {
+DigitValues known_digits(const HeldFacts& held) {
   DigitValues digits{};
-  for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = std::max(knowledge.known[letter], 0);
+  for (int letter = 0; letter < kLetterCount; ++letter) digits[letter] = std::max(known_digit(held, letter), 0);
   return digits;
 }
 
-bool equation_known(const GridView& view, int equation, const Knowledge& knowledge) {
+bool equation_known(const GridView& view, int equation, const HeldFacts& held) {
   const Relation& relation = view.equation[static_cast<std::size_t>(equation)].relation;
   for (const int n : {relation.p, relation.q, relation.s}) {
     for (const LetterCode code : view.number[static_cast<std::size_t>(n)].code) {
-      if (code < kLetterCount && knowledge.known[code] < 0) return false;
+      if (code < kLetterCount && known_digit(held, code) < 0) return false;
     }
   }
   return true;
 }
 
-KnowledgeClash false_equation(const GridView& view, const Knowledge& knowledge) {
+KnowledgeClash false_equation(const GridView& view, const HeldFacts& held) {
   KnowledgeClash clash;
-  const DigitValues digits = known_digits(knowledge);
+  const DigitValues digits = known_digits(held);
   for (int e = 0; e < 6; ++e) {
-    if (equation_known(view, e, knowledge) && !equation_holds(view, e, digits)) {
+    if (equation_known(view, e, held) && !equation_holds(view, e, digits)) {
       clash.kind = ClashKind::kFalseEquation;
       clash.equation = e;
       return clash;
@@ -40,25 +40,19 @@ KnowledgeClash false_equation(const GridView& view, const Knowledge& knowledge) 
   return clash;
 }
 
-KnowledgeClash plain_clash(const GridView& view, const Knowledge& knowledge) {
+KnowledgeClash plain_clash(const GridView& view, const HeldFacts& held) {
   KnowledgeClash clash;
   for (int letter = 0; letter < kLetterCount; ++letter) {
     clash.letter = letter;
-    const int digit = knowledge.known[letter];
-    if (digit < 0) {
-      if ((knowledge.ruled_out[letter] & kAllDigits) == kAllDigits) {
-        clash.kind = ClashKind::kEveryDigitRuledOut;
-        return clash;
-      }
-      continue;
-    }
-    clash.digit = digit;
-    if ((knowledge.ruled_out[letter] & digit_bit(digit)) != 0) {
-      clash.kind = ClashKind::kRuledOutDigit;
+    if (held.digits[letter] == 0) {
+      clash.kind = ClashKind::kEveryDigitRuledOut;
       return clash;
     }
+    const int digit = known_digit(held, letter);
+    if (digit < 0) continue;
+    clash.digit = digit;
     for (int other = letter + 1; other < kLetterCount; ++other) {
-      if (knowledge.known[other] == digit) {
+      if (known_digit(held, other) == digit) {
         clash.kind = ClashKind::kSharedDigit;
         clash.other = other;
         return clash;
@@ -69,7 +63,7 @@ KnowledgeClash plain_clash(const GridView& view, const Knowledge& knowledge) {
     const NumberView& number = view.number[n];
     if (number.length == 0) continue;
     const int lead = number.code[static_cast<std::size_t>(4 - number.length)];
-    if (knowledge.known[lead] == 0) {
+    if (known_digit(held, lead) == 0) {
       clash.kind = ClashKind::kLeadingZero;
       clash.letter = lead;
       clash.digit = 0;
@@ -88,50 +82,40 @@ int failing_equation(const std::vector<ChainLink>& chain) {
   return last.contradiction && !last.nested ? last.deduction.equation : -1;
 }
 
-bool holds_something(const Knowledge& knowledge) {
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (knowledge.known[letter] >= 0 || knowledge.ruled_out[letter] != 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
-ReasoningState start_state(const Knowledge& knowledge) {
-  ReasoningState state;
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    state.domains[letter] = knowledge.known[letter] >= 0 ? digit_bit(knowledge.known[letter])
-                                                         : static_cast<DigitSet>(kAllDigits & ~knowledge.ruled_out[letter]);
-  }
-  settle_known_digits(state.domains);
+HeldFacts start_state(const HeldFacts& held) {
+  HeldFacts state = held;
+  settle_known_digits(state.digits);
   return state;
 }
 
-KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer, const Knowledge& knowledge) {
-  if (!holds_something(knowledge)) return KnowledgeClash{};
-  if (KnowledgeClash clash = false_equation(view, knowledge); clash.kind != ClashKind::kNone) return clash;
-  if (KnowledgeClash clash = plain_clash(view, knowledge); clash.kind != ClashKind::kNone) return clash;
+KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer, const HeldFacts& held) {
+  if (!holds_something(held)) return KnowledgeClash{};
+  if (KnowledgeClash clash = false_equation(view, held); clash.kind != ClashKind::kNone) return clash;
+  if (KnowledgeClash clash = plain_clash(view, held); clash.kind != ClashKind::kNone) return clash;
   std::vector<ChainLink> chain;
   bool cut = false;
-  ReasoningState state = start_state(knowledge);
-  if (!any_empty(state.domains) && !explainer.refute(state, Explainer::kDeepestTrial, chain, cut)) {
+  HeldFacts state = start_state(held);
+  if (!any_empty(state.digits) && !explainer.refute(state, Explainer::kDeepestTrial, chain, cut)) {
     return KnowledgeClash{};
   }
   // A puzzle without a solution fails whatever is held; its steps say why.
   std::vector<ChainLink> own;
-  if (explainer.refute(ReasoningState{open_domains(), no_carry_facts()}, Explainer::kDeepestTrial, own, cut)) {
+  if (explainer.refute(HeldFacts{}, Explainer::kDeepestTrial, own, cut)) {
     return KnowledgeClash{};
   }
   KnowledgeClash clash;
   for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (knowledge.known[letter] < 0) continue;
-    Knowledge alone;
-    alone.known[letter] = knowledge.known[letter];
+    const int digit = known_digit(held, letter);
+    if (digit < 0) continue;
+    HeldFacts alone;
+    alone.digits[letter] = digit_bit(digit);
     std::vector<ChainLink> alone_chain;
     if (explainer.refute(start_state(alone), Explainer::kDeepestTrial, alone_chain, cut)) {
       clash.kind = ClashKind::kWrongDigit;
       clash.letter = letter;
-      clash.digit = knowledge.known[letter];
+      clash.digit = digit;
       clash.equation = failing_equation(alone_chain);
       return clash;
     }
@@ -141,7 +125,7 @@ KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer,
   return clash;
 }
 
-std::string clash_text(const GridView& view, const KnowledgeClash& clash, const Knowledge& knowledge) {
+std::string clash_text(const GridView& view, const KnowledgeClash& clash, const HeldFacts& held) {
   const std::string letter = clash.letter >= 0 ? letter_text(clash.letter) : "";
   const std::string digit = clash.digit >= 0 ? digit_text(clash.digit) : "";
   // Only the equation that fails, never the conclusions on the way to it.
@@ -151,11 +135,10 @@ std::string clash_text(const GridView& view, const KnowledgeClash& clash, const 
   switch (clash.kind) {
     case ClashKind::kNone: break;
     case ClashKind::kFalseEquation:
-      return "with your digits, " + arithmetic_text(view, clash.equation, known_digits(knowledge)) + ", which is false";
+      return "with your digits, " + arithmetic_text(view, clash.equation, known_digits(held)) + ", which is false";
     case ClashKind::kSharedDigit:
       return letter + " and " + letter_text(clash.other) + " cannot both be " + digit +
              ": every letter has its own digit";
-    case ClashKind::kRuledOutDigit: return letter + " = " + digit + " is a digit you ruled out for " + letter;
     case ClashKind::kEveryDigitRuledOut: return "you ruled out every digit for " + letter;
     case ClashKind::kLeadingZero:
       return letter + " = 0 cannot hold: " + letter + " leads the number " +

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "explain/explainer.hpp"
-#include "explain/knowledge.hpp"
 
 namespace lettercross {
 
@@ -15,8 +14,6 @@ enum class ClashKind {
   kFalseEquation,
   // `letter` and `other` are both known as `digit`.
   kSharedDigit,
-  // `letter` is known as `digit`, which the solver also ruled out for it.
-  kRuledOutDigit,
   // Every digit is ruled out for `letter`.
   kEveryDigitRuledOut,
   // `letter` is known as 0 and leads number `number`.
@@ -43,18 +40,17 @@ struct KnowledgeClash {
   int number = -1;
 };
 
-// The known digits, the digits ruled out, and the known digits taken from
-// the other letters.
-ReasoningState start_state(const Knowledge& knowledge);
+// What is held, with the known digits taken from the other letters.
+HeldFacts start_state(const HeldFacts& held);
 
 // kNone when what the solver holds can hold; else, first, an equation whose
-// letters are all known and that is false; two letters with one digit; a
-// known digit ruled out; a letter with every digit ruled out; a leading 0;
+// letters are all known and that is false; a letter with every digit ruled
+// out; two letters with one digit; a leading 0;
 // the known digit that fails on its own; or what fails together.
-KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer, const Knowledge& knowledge);
+KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer, const HeldFacts& held);
 
 // The clash in words: "F = 3 cannot hold: with it, Column 1 fails"; a false
 // equation with its arithmetic from the known digits.
-std::string clash_text(const GridView& view, const KnowledgeClash& clash, const Knowledge& knowledge);
+std::string clash_text(const GridView& view, const KnowledgeClash& clash, const HeldFacts& held);
 
 }  // namespace lettercross

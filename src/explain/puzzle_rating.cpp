@@ -20,7 +20,7 @@ std::optional<Difficulty> level_up_to(const PuzzleGrid& grid, Difficulty ceiling
   if (scratch_result_can_matter(grid)) return std::nullopt;
   const GridView view = rating_view(grid);
   DifficultyFeatures features;
-  Explainer(view).run(ReasoningState{open_domains(), no_carry_facts()}, std::numeric_limits<std::size_t>::max(),
+  Explainer(view).run(HeldFacts{}, std::numeric_limits<std::size_t>::max(),
                       [&](const StepFacts& step) {
                         add_step(features, step);
                         return features.level <= ceiling && features.level != Difficulty::kExpert;
@@ -34,7 +34,7 @@ std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid) {
   // Checked first so that such a grid costs no search here.
   if (scratch_result_can_matter(grid)) return std::nullopt;
   const GridView view = rating_view(grid);
-  const Run run = Explainer(view).run(ReasoningState{open_domains(), no_carry_facts()},
+  const Run run = Explainer(view).run(HeldFacts{},
                                       std::numeric_limits<std::size_t>::max());
   if (run.end != RunEnd::kUnique) return std::nullopt;
   DifficultyFeatures features;

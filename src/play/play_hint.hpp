@@ -1,5 +1,7 @@
-// The one place the game asks the explaining solver for a step: from the
-// digits the player holds (set and ruled out) to the next explained step.
+// The one place the game asks the explaining solver for a step: from what
+// the player holds (the digits set and ruled out, with the hints shown since
+// the last change, and the carries hints have shown) to the next hint. The
+// session asks it and hands the answer to the state as an event.
 #pragma once
 
 #include "explain/explanation.hpp"
@@ -7,8 +9,8 @@
 
 namespace lettercross {
 
-// The next step from `knowledge`; a single kContradiction step when
-// something in it cannot be part of the solution.
-Step next_hint(const PlayPuzzle& puzzle, const PlayTable& knowledge);
+// The next hint from `state`; a single kContradiction step when something
+// the player holds cannot be part of the solution.
+Step hint_for(const PlayPuzzle& puzzle, const PlayState& state);
 
 }  // namespace lettercross

@@ -4,6 +4,7 @@
 #include "console/keyboard.hpp"
 #include "console/program_end.hpp"
 #include "play/full_screen.hpp"
+#include "play/play_hint.hpp"
 #include "play/play_screen.hpp"
 
 namespace lettercross {
@@ -37,6 +38,10 @@ class Game {
         const PlayTable before = state_.table;
         const int revealed_before = state_.revealed;
         state_ = press_key(puzzle_, std::move(state_), key);
+        if (state_.hint_wanted) {
+          const Step hint = hint_for(puzzle_, state_);
+          state_ = show_hint(std::move(state_), hint);
+        }
         if (state_.quit) break;
         if (state_.repaint) {
           state_.repaint = false;

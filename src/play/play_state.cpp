@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "console/key_decoder.hpp"
-#include "play/play_hint.hpp"
 
 namespace lettercross {
 namespace {
@@ -221,26 +220,6 @@ PlayState& verify(const PlayPuzzle& puzzle, PlayState& state) {
   return state;
 }
 
-// The step after what the player holds, or after the hints already shown
-// when nothing has changed since.
-PlayState& hint(const PlayPuzzle& puzzle, PlayState& state) {
-  const PlayTable knowledge = state.hint.value_or(state.table);
-  const Step step = next_hint(puzzle, knowledge);
-  state.message = step.text;
-  if (step.rule == Rule::kContradiction) return state;
-  PlayTable extended = knowledge;
-  for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (step.fixed[letter] != kUnset) {
-      extended.digit[letter] = step.fixed[letter];
-      extended.ruled_out[letter] &= static_cast<DigitSet>(~digit_bit(step.fixed[letter]));
-    } else if (extended.digit[letter] == kUnset) {
-      extended.ruled_out[letter] |= step.excluded[letter];
-    }
-  }
-  state.hint = extended;
-  return state;
-}
-
 PlayState& apply_hint(PlayState& state) {
   if (!state.hint || *state.hint == state.table) {
     state.message = "no hint to apply: ? asks for one";
@@ -356,7 +335,12 @@ PlayState press_in_game(const PlayPuzzle& puzzle, PlayState state, const std::st
   if (is_key(key, 'r')) return redo(state);
   if (is_key(key, 'v')) return verify(puzzle, state);
   if (is_key(key, '=')) return reveal(puzzle, state);
-  if (key == "?") return hint(puzzle, state);
+  if (key == "?") {
+    // The engine is asked outside this pure state; its answer comes back
+    // through show_hint.
+    state.hint_wanted = true;
+    return state;
+  }
   if (key == "!") {
     const PlayTable before = state.table;
     return mark_given_digits(apply_hint(state), before);
@@ -426,6 +410,35 @@ bool shares_digit(const PlayTable& table, int letter) {
     if (other != letter && table.digit[other] == table.digit[letter]) return true;
   }
   return false;
+}
+
+HeldFacts held_facts(const PlayState& state) {
+  const PlayTable& table = state.hint.value_or(state.table);
+  HeldFacts held = lettercross::held_facts(table.digit, table.ruled_out);
+  held.carries = state.carries;
+  return held;
+}
+
+PlayState show_hint(PlayState state, const Step& hint) {
+  state.hint_wanted = false;
+  state.message = hint.text;
+  keep_message(state);
+  if (hint.rule == Rule::kContradiction) return state;
+  PlayTable extended = state.hint.value_or(state.table);
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (hint.fixed[letter] != kUnset) {
+      extended.digit[letter] = hint.fixed[letter];
+      extended.ruled_out[letter] &= static_cast<DigitSet>(~digit_bit(hint.fixed[letter]));
+    } else if (extended.digit[letter] == kUnset) {
+      extended.ruled_out[letter] |= hint.excluded[letter];
+    }
+  }
+  for (const CarryFact& fact : hint.carries) {
+    state.carries[static_cast<std::size_t>(fact.equation)][static_cast<std::size_t>(fact.place)] =
+        static_cast<signed char>(fact.carry);
+  }
+  state.hint = extended;
+  return state;
 }
 
 CellMark cell_mark(const PlayTable& table, int letter, int digit) {

@@ -1,6 +1,7 @@
 // The game as a plain value: the digits the player has set, the digits ruled
 // out by pencil marks, the undo history and the hints shown so far. Every key
-// is a pure function from one state to the next; the screen only draws it.
+// is a pure function from one state to the next, and so is a hint, which the
+// session asks the engine for and hands in; the screen only draws it.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "explain/digit_sets.hpp"
+#include "explain/explanation.hpp"
 #include "explain/grid_view.hpp"
 #include "puzzle/puzzle_grid.hpp"
 
@@ -64,6 +66,12 @@ struct PlayState {
   // The table with the conclusions of every hint shown since the last change
   // added; a further `?` goes on from here, `!` applies it.
   std::optional<PlayTable> hint;
+  // `?` was pressed: the session asks for a hint and hands it in.
+  bool hint_wanted = false;
+  // The carries hints have shown. Hints come only from what can hold, so
+  // they are the solution's and stay through undo; the next hint rests on
+  // them instead of working them out again.
+  CarryFacts carries = no_carry_facts();
   // The answer to the last key, for the message line.
   std::string message;
   // The messages so far, the oldest first (the last is `message`), at most
@@ -96,6 +104,13 @@ std::string table_change_text(const PlayTable& before, const PlayTable& after);
 
 // Whether another letter holds the letter's digit.
 bool shares_digit(const PlayTable& table, int letter);
+// What the player holds, for the next hint: the table with the hints shown
+// since the last change, and the carries shown.
+HeldFacts held_facts(const PlayState& state);
+
+// The state once `hint` is shown: its words on the message line, its digits
+// ready for `!`, its carries kept.
+PlayState show_hint(PlayState state, const Step& hint);
 
 enum class CellMark { kOpen, kRuledOut, kSet, kTaken };
 // What the letter table shows for a letter and a digit.

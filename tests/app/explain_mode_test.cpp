@@ -44,7 +44,9 @@ TEST_F(ExplainModeTest, TextNumbersTheStepsAndEndsWithTheSolutionAndDifficulty) 
   const ExplainRun run = explain(kExamplePuzzle, Options{});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out.rfind("1. Column 1: HEA + JCE = BECA; HEA + JCE is below 2000, yet BECA has 4 digits, so B = 1\n"
+  EXPECT_EQ(run.out.rfind("1. H, B, D, J and C lead a number, so B \u2260 0, C \u2260 0, D \u2260 0, H \u2260 0, J \u2260 0\n"
+                          "   Known: none. Ruled out: B 0, C 0, D 0, H 0, J 0.\n"
+                          "2. Column 1: HEA + JCE = BECA; HEA + JCE is below 2000, yet BECA has 4 digits, so B = 1\n"
                           "   Known: B1. Ruled out: none.\n",
                           0),
             0u)
@@ -55,7 +57,7 @@ TEST_F(ExplainModeTest, TextNumbersTheStepsAndEndsWithTheSolutionAndDifficulty) 
             std::string::npos)
       << run.out;
   const std::string ending =
-      "15. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: easy, 14 steps.\n";
+      "13. every letter is known: A5 B1 C7 D3 E0 F9 G6 H2 J8 K4\nDifficulty: easy, 14 steps.\n";
   EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending);
   // Explaining never rewrites the file, unlike the dialogue.
   EXPECT_EQ(read_file(folder.file("p.txt")), kExamplePuzzle);
@@ -69,26 +71,31 @@ TEST_F(ExplainModeTest, AsciiTextWritesTheSignsInAscii) {
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(explain_puzzle_file(options, out, err, true), 0);
-  EXPECT_NE(out.str().find("so H != 0, 4, 5, 6, 7, 8, 9\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("so B != 0, C != 0, D != 0, H != 0, J != 0\n"), std::string::npos) << out.str();
   for (const unsigned char ch : out.str()) ASSERT_LT(ch, 0x80) << out.str();
 }
 
+// With --all, every step of the walk.
 TEST_F(ExplainModeTest, JsonIsOneObjectWithTheStepsAndTheDifficulty) {
   Options options;
   options.json = true;
+  options.all_steps = true;
   const ExplainRun run = explain(kExamplePuzzle, options);
   EXPECT_EQ(run.status, 0);
   const nlohmann::json result = nlohmann::json::parse(run.out);
   const nlohmann::json& steps = result.at("steps");
-  ASSERT_GE(steps.size(), 3u);
-  EXPECT_EQ(steps[0]["equation"], "Column 1: HEA + JCE = BECA");
-  EXPECT_EQ(steps[0]["rule"], "length");
-  EXPECT_EQ(steps[0]["fixed"], nlohmann::json({{"B", 1}}));
-  EXPECT_EQ(steps[0]["letters"], nlohmann::json::array({"B"}));
-  EXPECT_EQ(steps[0]["trial"], 0);
-  EXPECT_EQ(steps[1]["excluded"]["H"], nlohmann::json::array({0, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(steps[1]["letters"], nlohmann::json::array({"B", "H"}));
-  EXPECT_EQ(steps[1]["uses"], nlohmann::json::array({1}));
+  ASSERT_GE(steps.size(), 4u);
+  EXPECT_TRUE(steps[0]["equation"].is_null());
+  EXPECT_EQ(steps[0]["rule"], "leading letters");
+  EXPECT_EQ(steps[1]["equation"], "Column 1: HEA + JCE = BECA");
+  EXPECT_EQ(steps[1]["rule"], "length");
+  EXPECT_EQ(steps[1]["fixed"], nlohmann::json({{"B", 1}}));
+  EXPECT_EQ(steps[1]["letters"], nlohmann::json::array({"B"}));
+  EXPECT_EQ(steps[1]["trial"], 0);
+  EXPECT_EQ(steps[2]["excluded"]["H"], nlohmann::json::array({4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(steps[2]["letters"], nlohmann::json::array({"B", "H"}));
+  EXPECT_EQ(steps[2]["uses"], nlohmann::json::array({2}));
+  EXPECT_EQ(steps[3]["carries"], nlohmann::json::parse(R"([{"equation":"Column 1","place":1,"carry":0}])"));
   const nlohmann::json solution = nlohmann::json::parse(R"({"A":5,"B":1,"C":7,"D":3,"E":0,"F":9,"G":6,"H":2,"J":8,"K":4})");
   EXPECT_EQ(steps.back()["fixed"], solution);
   EXPECT_EQ(steps.back()["rule"], "solution");
@@ -107,18 +114,29 @@ TEST_F(ExplainModeTest, AHintMovesOnFromWhatTheSolverHolds) {
   Options options;
   options.hint = true;
   options.known = std::array<int, kLetterCount>{-1, 1, -1, -1, -1, -1, -1, -1, -1, -1};
+  options.ruled_out = std::array<std::uint16_t, kLetterCount>{};
+  for (const char leader : {'C', 'D', 'H', 'J'}) (*options.ruled_out)[letter_index(leader)] = 1;
   const ExplainRun run = explain(kExamplePuzzle, options);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "Row 3: BECA + BKHK = HKFF; in the thousands, B + B + (0 or 1) = H only for 1 + 1 = 2 and 1 + 1 + 1 = 3, "
-            "so H \u2260 0, 4, 5, 6, 7, 8, 9\n"
-            "Known: B1. Ruled out: H 0 4 5 6 7 8 9.\n");
+            "so H \u2260 4, 5, 6, 7, 8, 9\n"
+            "Known: B1. Ruled out: H 4 5 6 7 8 9.\n");
   // With those digits ruled out too, the next hint is another.
-  options.ruled_out = std::array<std::uint16_t, kLetterCount>{};
   (*options.ruled_out)[letter_index('H')] = 0b1111110001;
   const ExplainRun next = explain(kExamplePuzzle, options);
   EXPECT_EQ(next.status, 0);
   EXPECT_EQ(next.out.rfind("Column 1: HEA + JCE = BECA; in the units, A + E ends in A", 0), 0u) << next.out;
+  // The carries a hint rests on are its reasons, not hints of their own: the
+  // thousands of row 3 settle H once the hundreds say there is no carry.
+  options.known = std::array<int, kLetterCount>{-1, 1, -1, -1, 0, 9, -1, -1, -1, -1};
+  const ExplainRun carried = explain(kExamplePuzzle, options);
+  EXPECT_EQ(carried.out,
+            "Row 3: BECA + BKHK = HKFF; in the thousands, no carry into the thousands: B + B = H only for 1 + 1 = 2, "
+            "so H = 2\n"
+            "because Row 3: BECA + BKHK = HKFF; in the hundreds, E + K + (0 or 1) ends in K, so no carry into the "
+            "hundreds and no carry into the thousands\n"
+            "Known: B1 E0 F9 H2. Ruled out: none.\n");
 }
 
 TEST_F(ExplainModeTest, KnownDigitsWithoutAHintExplainTheRest) {

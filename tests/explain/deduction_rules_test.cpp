@@ -46,22 +46,22 @@ Domains domains_of(const std::string& text) {
 }
 
 // The step the deduction makes from `state`, in words, and the state after it.
-std::string step_words(const GridView& view, const Deduction& deduction, ReasoningState& state) {
+std::string step_words(const GridView& view, const Deduction& deduction, HeldFacts& state) {
   StepFacts step;
   step.deduction = deduction;
-  step.before = state.domains;
+  step.before = state.digits;
   step.contradiction = !apply_deduction(deduction, state);
-  step.after = state.domains;
+  step.after = state.digits;
   return step_text(view, step);
 }
 
 // The place check of row 1 of that shape (and place), run on `state`.
-std::optional<Deduction> row_check(const GridView& view, const ReasoningState& state, CheckShape shape, int at) {
-  for (const PlaceCheck& check : place_checks(view, state.domains)) {
+std::optional<Deduction> row_check(const GridView& view, const HeldFacts& state, CheckShape shape, int at) {
+  for (const PlaceCheck& check : place_checks(view, state.digits)) {
     if (check.equation != 0 || check.shape != shape) continue;
     if ((shape == CheckShape::kColumn && check.column == at) || (shape == CheckShape::kPlaces && check.places == at) ||
         shape == CheckShape::kWhole) {
-      return run_check(view, state.domains, state.carries, check, 20000);
+      return run_check(view, state.digits, state.carries, check, 20000);
     }
   }
   return std::nullopt;
@@ -94,8 +94,8 @@ TEST(DeductionRules, EachNamedPatternGivesItsReason) {
   for (const NamedCase& c : cases) {
     SCOPED_TRACE(c.name);
     const GridView view = view_of_row(c.row);
-    ReasoningState state{domains_of(c.domains), no_carry_facts()};
-    const std::optional<Deduction> deduction = c.rule(view, state.domains);
+    HeldFacts state{domains_of(c.domains), no_carry_facts()};
+    const std::optional<Deduction> deduction = c.rule(view, state.digits);
     ASSERT_TRUE(deduction);
     EXPECT_EQ(rule_name(deduction->rule), std::string(c.name));
     EXPECT_EQ(step_words(view, *deduction, state), c.text);
@@ -105,8 +105,8 @@ TEST(DeductionRules, EachNamedPatternGivesItsReason) {
 TEST(DeductionRules, BoundsGiveOneRangePerDirection) {
   // G ≤ 4 and G ≥ 2 in one step, each with the digit just beyond it.
   const GridView view = view_of_row("000Gx00AB=0CDE");
-  ReasoningState state{domains_of("A9 B8 C1234"), no_carry_facts()};
-  const std::optional<Deduction> deduction = bounds_rule(view, state.domains);
+  HeldFacts state{domains_of("A9 B8 C1234"), no_carry_facts()};
+  const std::optional<Deduction> deduction = bounds_rule(view, state.digits);
   ASSERT_TRUE(deduction);
   ASSERT_EQ(deduction->bounds.size(), 2u);
   EXPECT_EQ(step_words(view, *deduction, state),
@@ -118,7 +118,7 @@ TEST(DeductionRules, BoundsGiveOneRangePerDirection) {
 // the tens then read as a one-column sum with that carry.
 TEST(DeductionRules, ACarryFoundInOneColumnIsUsedInTheNext) {
   const GridView view = view_of_row("00AB+00CD=00EF");
-  ReasoningState state{domains_of("A24 B5 C3 D6 E78 F1"), no_carry_facts()};
+  HeldFacts state{domains_of("A24 B5 C3 D6 E78 F1"), no_carry_facts()};
   const std::optional<Deduction> units = row_check(view, state, CheckShape::kColumn, 0);
   ASSERT_TRUE(units);
   EXPECT_EQ(rule_name(units->rule), std::string("units"));
@@ -160,7 +160,7 @@ TEST(DeductionRules, ChecksShowTheCombinationsThatSurviveOrThePattern) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     const GridView view = view_of_row(c.row);
-    ReasoningState state{domains_of(c.domains), no_carry_facts()};
+    HeldFacts state{domains_of(c.domains), no_carry_facts()};
     const std::optional<Deduction> deduction = row_check(view, state, c.shape, c.at);
     ASSERT_TRUE(deduction);
     EXPECT_EQ(step_words(view, *deduction, state), c.text);
@@ -171,8 +171,8 @@ TEST(DeductionRules, ChecksShowTheCombinationsThatSurviveOrThePattern) {
 // needs, the step names both facts.
 TEST(DeductionRules, ACheckThatFailsNamesTheClash) {
   const GridView view = view_of_row("000A+000B=000C");
-  ReasoningState state{domains_of("A2 B3 C45 D5"), no_carry_facts()};
-  settle_known_digits(state.domains);
+  HeldFacts state{domains_of("A2 B3 C45 D5"), no_carry_facts()};
+  settle_known_digits(state.digits);
   const std::optional<Deduction> deduction = row_check(view, state, CheckShape::kColumn, 0);
   ASSERT_TRUE(deduction);
   EXPECT_EQ(step_words(view, *deduction, state),

@@ -33,12 +33,12 @@ void expect_facts_hold(const Explanation& explanation, const DigitTable& solutio
 }
 
 // A hint never states a digit the solver holds or rules out one already ruled out.
-void expect_nothing_held_repeated(const Explanation& explanation, const Knowledge& knowledge) {
+void expect_nothing_held_repeated(const Explanation& explanation, const HeldFacts& held) {
   for (const Step& step : explanation.steps) {
     if (step.rule == Rule::kSolution) continue;
     for (int letter = 0; letter < kLetterCount; ++letter) {
-      EXPECT_FALSE(knowledge.known[letter] >= 0 && step.fixed[letter] >= 0) << kLetters[letter] << ": " << step.text;
-      EXPECT_EQ(step.excluded[letter] & knowledge.ruled_out[letter], 0) << kLetters[letter] << ": " << step.text;
+      EXPECT_FALSE(known_digit(held, letter) >= 0 && step.fixed[letter] >= 0) << kLetters[letter] << ": " << step.text;
+      EXPECT_EQ(step.excluded[letter] & ~held.digits[letter], 0) << kLetters[letter] << ": " << step.text;
     }
   }
 }
@@ -60,25 +60,54 @@ TEST(Explanation, ExampleReachesTheSearchesSolutionWithTrueFacts) {
   expect_solution_reached(explanation, survey.listed.front());
   expect_facts_hold(explanation, survey.listed.front());
   EXPECT_LE(explanation.difficulty.level, Difficulty::kMedium);
-  EXPECT_EQ(explanation.difficulty.steps, static_cast<int>(explanation.steps.size()) - 1);
+  // The difficulty rates the whole walk; the leading letters, always first,
+  // are not counted, nor is the solution.
+  const Explanation whole = explain_puzzle(puzzle.grid, puzzle.lines, Walk::kWhole);
+  EXPECT_EQ(whole.difficulty.steps, static_cast<int>(whole.steps.size()) - 2);
+  EXPECT_EQ(explanation.difficulty.steps, whole.difficulty.steps);
 }
 
-// What a person sees first: BECA is longer than both terms, so B = 1,
-// before any place is worked; then the carries of row 3 settle H.
-TEST(Explanation, ExampleStartsWithTheLengthBeforeAnyPlace) {
+// Only what the solution rests on: the example's walk of 16 steps keeps 13,
+// from the same first step to the same solution, each fact still true.
+TEST(Explanation, TheSliceKeepsOnlyTheStepsTheSolutionRestsOn) {
   const auto puzzle = example_puzzle();
-  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
-  ASSERT_GE(explanation.steps.size(), 3u);
+  const Explanation slice = explain_puzzle(puzzle.grid, puzzle.lines);
+  const Explanation whole = explain_puzzle(puzzle.grid, puzzle.lines, Walk::kWhole);
+  ASSERT_EQ(whole.steps.size(), 16u);
+  ASSERT_EQ(slice.steps.size(), 13u);
+  EXPECT_EQ(slice.steps.front().text, whole.steps.front().text);
+  EXPECT_EQ(slice.steps.back().text, whole.steps.back().text);
+  expect_facts_hold(slice, survey_solutions(puzzle.grid, 1).listed.front());
+  // Row 3's thousands, which only ruled digits out for H on the walk, is
+  // left out: H is settled later from the carry.
+  EXPECT_EQ(slice.steps[5].text,
+            "Row 3: BECA + BKHK = HKFF; in the thousands, no carry into the thousands: B + B = H only for 1 + 1 = 2, "
+            "so H = 2");
+  for (const Step& step : slice.steps) {
+    for (const int used : step.uses) EXPECT_LT(used, static_cast<int>(&step - slice.steps.data()) + 1) << step.text;
+  }
+}
+
+// What a person sees first: no number starts with 0, then BECA is longer
+// than both terms, so B = 1, before any place is worked; then the carries
+// of row 3 settle H.
+TEST(Explanation, ExampleStartsWithTheLeadingLettersThenTheLength) {
+  const auto puzzle = example_puzzle();
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines, Walk::kWhole);
+  ASSERT_GE(explanation.steps.size(), 4u);
   EXPECT_EQ(explanation.steps[0].text,
-            "Column 1: HEA + JCE = BECA; HEA + JCE is below 2000, yet BECA has 4 digits, so B = 1");
-  EXPECT_EQ(explanation.steps[0].rule, Rule::kLength);
-  EXPECT_EQ(explanation.steps[0].fixed[letter_index('B')], 1);
+            "H, B, D, J and C lead a number, so B \u2260 0, C \u2260 0, D \u2260 0, H \u2260 0, J \u2260 0");
+  EXPECT_EQ(explanation.steps[0].rule, Rule::kLeadingLetters);
   EXPECT_EQ(explanation.steps[1].text,
+            "Column 1: HEA + JCE = BECA; HEA + JCE is below 2000, yet BECA has 4 digits, so B = 1");
+  EXPECT_EQ(explanation.steps[1].rule, Rule::kLength);
+  EXPECT_EQ(explanation.steps[1].fixed[letter_index('B')], 1);
+  EXPECT_EQ(explanation.steps[2].text,
             "Row 3: BECA + BKHK = HKFF; in the thousands, B + B + (0 or 1) = H only for 1 + 1 = 2 and 1 + 1 + 1 = 3, "
-            "so H \u2260 0, 4, 5, 6, 7, 8, 9");
-  EXPECT_EQ(explanation.steps[1].uses, std::vector<int>{1});
+            "so H \u2260 4, 5, 6, 7, 8, 9");
+  EXPECT_EQ(explanation.steps[2].uses, std::vector<int>{2});
   // The letters of a column, not of the whole equation.
-  EXPECT_EQ(explanation.steps[1].letters, (std::vector<int>{letter_index('B'), letter_index('H')}));
+  EXPECT_EQ(explanation.steps[2].letters, (std::vector<int>{letter_index('B'), letter_index('H')}));
 }
 
 TEST(Explanation, GeneratedUniquePuzzlesReachTheSearchesSolutionWithTrueFacts) {
@@ -102,15 +131,15 @@ TEST(Explanation, GeneratedUniquePuzzlesReachTheSearchesSolutionWithTrueFacts) {
     for (const Step& step : explanation.steps) trials += step.rule == Rule::kTrial;
     // A hint from a few right digits (and wrong ones ruled out) tells only
     // right digits, and none the solver passed in.
-    Knowledge knowledge;
+    HeldFacts held;
     for (const int letter : {i % kLetterCount, (i + 3) % kLetterCount, (i + 7) % kLetterCount}) {
-      knowledge.known[letter] = static_cast<int>(survey.listed.front().digit[letter]);
+      held.digits[letter] = digit_bit(static_cast<int>(survey.listed.front().digit[letter]));
     }
     const int other = (i + 5) % kLetterCount;
-    knowledge.ruled_out[other] = static_cast<DigitSet>(kAllDigits & ~digit_bit(static_cast<int>(survey.listed.front().digit[other])) & 0x0f0);
-    const Explanation hint = next_step(generated.grid, lines, knowledge);
+    held.digits[other] &= static_cast<DigitSet>(~(kAllDigits & ~digit_bit(static_cast<int>(survey.listed.front().digit[other])) & 0x0f0));
+    const Explanation hint = next_hint(generated.grid, lines, held);
     expect_facts_hold(hint, survey.listed.front());
-    expect_nothing_held_repeated(hint, knowledge);
+    expect_nothing_held_repeated(hint, held);
   }
   // The sample holds both kinds, and puzzles that need a split.
   EXPECT_GT(unique, 50);
@@ -223,36 +252,36 @@ TEST(Explanation, AGridTheScratchResultDecidesIsSolvedBySearchOnly) {
 }
 
 // "A=5,B=1" known and "C23" ruled out.
-Knowledge knowledge_of(const std::string& known, const std::string& ruled_out = "") {
-  Knowledge knowledge;
-  for (std::size_t at = 0; at + 2 < known.size() + 1; at += 4) knowledge.known[letter_index(known[at])] = known[at + 2] - '0';
+HeldFacts knowledge_of(const std::string& known, const std::string& ruled_out = "") {
+  std::array<int, kLetterCount> digits;
+  digits.fill(-1);
+  for (std::size_t at = 0; at + 2 < known.size() + 1; at += 4) digits[letter_index(known[at])] = known[at + 2] - '0';
+  Domains out{};
   if (!ruled_out.empty()) {
-    for (std::size_t at = 1; at < ruled_out.size(); ++at) {
-      knowledge.ruled_out[letter_index(ruled_out[0])] |= digit_bit(ruled_out[at] - '0');
-    }
+    for (std::size_t at = 1; at < ruled_out.size(); ++at) out[letter_index(ruled_out[0])] |= digit_bit(ruled_out[at] - '0');
   }
-  return knowledge;
+  return held_facts(digits, out);
 }
 
 TEST(Explanation, AHintIsTheNextStepFromWhatTheSolverHolds) {
   const auto puzzle = example_puzzle();
   const DigitTable solution = survey_solutions(puzzle.grid, 1).listed.front();
-  const Explanation first = next_step(puzzle.grid, puzzle.lines, Knowledge{});
+  const Explanation first = next_hint(puzzle.grid, puzzle.lines, HeldFacts{});
   ASSERT_EQ(first.steps.size(), 1u);
-  EXPECT_EQ(first.steps[0].rule, Rule::kLength);
+  EXPECT_EQ(first.steps[0].rule, Rule::kLeadingLetters);
   EXPECT_EQ(first.outcome, Outcome::kUnfinished);
 
   // With B known the length step is not said again, and a digit ruled out
   // is not ruled out again: the hint moves on.
-  const Knowledge held = knowledge_of("B=1", "H0456789");
-  const Explanation later = next_step(puzzle.grid, puzzle.lines, held);
+  const HeldFacts held = knowledge_of("B=1", "H0456789");
+  const Explanation later = next_hint(puzzle.grid, puzzle.lines, held);
   ASSERT_FALSE(later.steps.empty());
   EXPECT_NE(later.steps.back().rule, Rule::kLength);
   EXPECT_EQ(later.steps.back().excluded[letter_index('H')], 0) << later.steps.back().text;
   expect_facts_hold(later, solution);
 
   const Explanation done =
-      next_step(puzzle.grid, puzzle.lines, knowledge_of("A=5,B=1,C=7,D=3,E=0,F=9,G=6,H=2,J=8,K=4"));
+      next_hint(puzzle.grid, puzzle.lines, knowledge_of("A=5,B=1,C=7,D=3,E=0,F=9,G=6,H=2,J=8,K=4"));
   EXPECT_EQ(done.outcome, Outcome::kUnique);
   EXPECT_EQ(done.steps[0].rule, Rule::kSolution);
 }
@@ -283,18 +312,19 @@ TEST(Explanation, WhatTheSolverHoldsThatCannotHoldIsAContradictionThatKeepsTheRi
       // Every letter of row 2 known, and row 2 false: its arithmetic.
       {"J=4,C=7,E=0,F=9,B=1", "", "with your digits, Row 2 reads 470 - 49 = 741, which is false", "J = 8"},
       {"", "B0123456789", "you ruled out every digit for B", "B = 1"},
-      {"B=2", "B2", "B = 2 is a digit you ruled out for B", "B = 1"},
+      // A digit found stands, whatever was ruled out beside it.
+      {"B=2", "B2", "B = 2 cannot hold: with it, ", "B = 1"},
   };
   // What is held is not blamed for a puzzle that has no solution at all.
   const auto none = laid_out("0HEAx00BG=DHJE", "+x-", "0JCE-00JF=0CJB", "BECA+BKHK=HKFG");
   for (const char* known : {"", "A=5"}) {
-    const Explanation explanation = next_step(none.grid, none.lines, knowledge_of(known));
+    const Explanation explanation = next_hint(none.grid, none.lines, knowledge_of(known));
     ASSERT_FALSE(explanation.steps.empty());
     EXPECT_NE(explanation.steps[0].rule, Rule::kContradiction) << known;
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.known);
-    const Explanation explanation = next_step(puzzle.grid, puzzle.lines, knowledge_of(c.known, c.ruled_out));
+    const Explanation explanation = next_hint(puzzle.grid, puzzle.lines, knowledge_of(c.known, c.ruled_out));
     ASSERT_EQ(explanation.steps.size(), 1u);
     const Step& step = explanation.steps[0];
     EXPECT_EQ(step.rule, Rule::kContradiction);
@@ -324,7 +354,7 @@ TEST(Explanation, AWrongKnownDigitNamesTheEquationThatFailsAndNothingThatFollows
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.known);
-    const Explanation explanation = next_step(puzzle.grid, puzzle.lines, knowledge_of(c.known, c.ruled_out));
+    const Explanation explanation = next_hint(puzzle.grid, puzzle.lines, knowledge_of(c.known, c.ruled_out));
     ASSERT_EQ(explanation.steps.size(), 1u);
     const Step& step = explanation.steps[0];
     ASSERT_EQ(step.rule, Rule::kContradiction);

@@ -43,16 +43,16 @@ TEST(PlaceChecks, CuttingATailConcludesWhatTryingEveryCombinationDoes) {
     const testing::GeneratedPuzzle generated = testing::generate_puzzle(rng);
     if (scratch_result_can_matter(generated.grid)) continue;
     const GridView view = view_grid(generated.grid, testing::lines_of(generated.grid));
-    const ReasoningState start{open_domains(), no_carry_facts()};
+    const HeldFacts start{open_domains(), no_carry_facts()};
     const lettercross::Run run = Explainer(view).run(start, 60);
-    ReasoningState state = start;
+    HeldFacts state = start;
     for (const StepFacts& step : run.steps) {
-      state.domains = step.before;
-      for (const PlaceCheck& check : place_checks(view, state.domains)) {
+      state.digits = step.before;
+      for (const PlaceCheck& check : place_checks(view, state.digits)) {
         if (check.shape == CheckShape::kColumn) continue;
         SCOPED_TRACE(view.equation[static_cast<std::size_t>(check.equation)].label);
-        expect_same(run_check(view, state.domains, state.carries, check, 20000),
-                    run_check(view, state.domains, state.carries, in_reading_order(check), 20000));
+        expect_same(run_check(view, state.digits, state.carries, check, 20000),
+                    run_check(view, state.digits, state.carries, in_reading_order(check), 20000));
         ++compared;
       }
       if (step.kind == StepKind::kDeduction) apply_deduction(step.deduction, state);

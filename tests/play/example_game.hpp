@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "play/play_hint.hpp"
 #include "play/play_state.hpp"
 #include "puzzle/grid_extraction.hpp"
 #include "support/example_puzzle.hpp"
@@ -16,15 +17,23 @@ inline PlayPuzzle example_game() {
   return make_play_puzzle(extract_grid(lines), lines, example_solution_digits());
 }
 
+// One key, with the hint it asks for handed in as the session does.
+inline PlayState press_one(const PlayPuzzle& puzzle, PlayState state, const std::string& key) {
+  state = press_key(puzzle, std::move(state), key);
+  if (!state.hint_wanted) return state;
+  const Step hint = hint_for(puzzle, state);
+  return show_hint(std::move(state), hint);
+}
+
 // Each key in turn: single characters, or the two-character keys (NUL and a
 // scan code) given whole in `keys`.
 inline PlayState press_keys(const PlayPuzzle& puzzle, PlayState state, const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) state = press_key(puzzle, state, key);
+  for (const std::string& key : keys) state = press_one(puzzle, std::move(state), key);
   return state;
 }
 
 inline PlayState type_keys(const PlayPuzzle& puzzle, PlayState state, const std::string& keys) {
-  for (const char key : keys) state = press_key(puzzle, state, std::string(1, key));
+  for (const char key : keys) state = press_one(puzzle, std::move(state), std::string(1, key));
   return state;
 }
 

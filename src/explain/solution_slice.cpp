@@ -1,0 +1,74 @@
+#include "explain/solution_slice.hpp"
+
+#include <algorithm>
+
+namespace lettercross {
+namespace {
+
+bool fixes_a_letter(const StepFacts& step) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (!is_single(step.before[letter]) && is_single(step.after[letter])) return true;
+  }
+  return false;
+}
+
+// The kept steps taken again from the start; nothing when they no longer
+// reach every letter, or one of them leaves a letter without digits.
+std::optional<Run> replay(const Explainer& explainer, const HeldFacts& start, const Run& run,
+                          const std::vector<bool>& kept) {
+  Run again;
+  HeldFacts state = start;
+  for (std::size_t at = 0; at + 1 < run.steps.size(); ++at) {
+    if (!kept[at]) continue;
+    std::optional<Deduction> deduction = explainer.conclude_again(run.steps[at].deduction, state);
+    if (!deduction) continue;
+    // Taken from fewer facts, a step may have more undecided letters to
+    // hold in mind than it had on the walk: that is no shorter to follow.
+    if (deduction->undecided > run.steps[at].deduction.undecided) return std::nullopt;
+    StepFacts step;
+    step.before = state.digits;
+    if (!apply_deduction(*deduction, state)) return std::nullopt;
+    step.after = state.digits;
+    step.deduction = std::move(*deduction);
+    again.steps.push_back(std::move(step));
+  }
+  if (!all_known(state.digits)) return std::nullopt;
+  StepFacts solution = run.steps.back();
+  solution.before = state.digits;
+  solution.after = state.digits;
+  again.steps.push_back(std::move(solution));
+  again.end = RunEnd::kUnique;
+  return again;
+}
+
+}  // namespace
+
+Run solution_slice(const Explainer& explainer, const HeldFacts& start, const Run& run) {
+  if (run.end != RunEnd::kUnique) return run;
+  const bool split = std::any_of(run.steps.begin(), run.steps.end(),
+                                 [](const StepFacts& step) { return step.kind == StepKind::kTrial; });
+  if (split) return run;
+  // Steps that fix nothing are tried first, the latest first, then the rest.
+  std::vector<std::size_t> order;
+  auto leading = [&](std::size_t at) { return run.steps[at].deduction.rule == Rule::kLeadingLetters; };
+  for (std::size_t at = run.steps.size() - 1; at-- > 0;) {
+    if (!fixes_a_letter(run.steps[at]) && !leading(at)) order.push_back(at);
+  }
+  for (std::size_t at = run.steps.size() - 1; at-- > 0;) {
+    if (fixes_a_letter(run.steps[at])) order.push_back(at);
+  }
+  std::vector<bool> kept(run.steps.size(), true);
+  std::optional<Run> best = replay(explainer, start, run, kept);
+  if (!best) return run;
+  for (const std::size_t at : order) {
+    kept[at] = false;
+    if (std::optional<Run> shorter = replay(explainer, start, run, kept)) {
+      best = std::move(shorter);
+    } else {
+      kept[at] = true;
+    }
+  }
+  return *best;
+}
+
+}  // namespace lettercross
