@@ -19,13 +19,15 @@ std::string words_of(const char* const* items) {
 }
 
 // What an option's value is completed with.
-enum class ValueKind { kNone, kFree, kLevel, kOperators, kFolder };
+enum class ValueKind { kNone, kFree, kLevel, kOperators, kFolder, kPath };
 
 ValueKind value_kind(const OptionSpelling& option) {
   if (!option.takes_value) return ValueKind::kNone;
   if (option.value_name == "LEVEL") return ValueKind::kLevel;
   if (option.value_name == "OPS") return ValueKind::kOperators;
   if (option.value_name == "DIR") return ValueKind::kFolder;
+  // A folder for --generate, a file for --print and --html.
+  if (option.value_name == "PATH") return ValueKind::kPath;
   return ValueKind::kFree;
 }
 
@@ -45,6 +47,7 @@ std::string bash_script() {
   std::string level_names;
   std::string ops_names;
   std::string folder_names;
+  std::string path_names;
   std::string free_names;
   const auto add = [](std::string& list, const std::string& name) { list += (list.empty() ? "" : "|") + name; };
   for (const OptionSpelling& option : options) {
@@ -56,26 +59,32 @@ std::string bash_script() {
         case ValueKind::kLevel: add(level_names, name); break;
         case ValueKind::kOperators: add(ops_names, name); break;
         case ValueKind::kFolder: add(folder_names, name); break;
+        case ValueKind::kPath: add(path_names, name); break;
         case ValueKind::kFree: add(free_names, name); break;
         case ValueKind::kNone: break;
       }
     }
   }
+  // A kind of value no option takes gets no branch: an empty pattern is no
+  // shell.
+  const auto branch = [](const std::string& names, const std::string& body) {
+    return names.empty() ? std::string() : "    " + names + ")\n" + body;
+  };
   std::string script = std::string("# bash completion for lettercross, ") + kHeader + "\n";
   script +=
       "_lettercross() {\n"
       "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
       "  COMPREPLY=()\n"
-      "  case $prev in\n"
-      "    " + level_names + ")\n"
-      "      COMPREPLY=($(compgen -W '" + kLevels + "' -- \"$cur\")); return ;;\n"
-      "    " + ops_names + ")\n"
-      "      COMPREPLY=($(compgen -W '" + words_of(kOperatorSets) + "' -- \"$cur\")); return ;;\n"
-      "    " + folder_names + ")\n"
-      "      compopt -o filenames 2>/dev/null\n"
-      "      COMPREPLY=($(compgen -d -- \"$cur\")); return ;;\n"
-      "    " + free_names + ")\n"
-      "      return ;;\n"
+      "  case $prev in\n" +
+      branch(level_names, "      COMPREPLY=($(compgen -W '" + std::string(kLevels) + "' -- \"$cur\")); return ;;\n") +
+      branch(ops_names, "      COMPREPLY=($(compgen -W '" + words_of(kOperatorSets) + "' -- \"$cur\")); return ;;\n") +
+      branch(folder_names,
+             "      compopt -o filenames 2>/dev/null\n"
+             "      COMPREPLY=($(compgen -d -- \"$cur\")); return ;;\n") +
+      branch(path_names,
+             "      compopt -o filenames 2>/dev/null\n"
+             "      COMPREPLY=($(compgen -f -- \"$cur\")); return ;;\n") +
+      branch(free_names, "      return ;;\n") +
       "  esac\n"
       "  if [[ $cur == -* ]]; then\n"
       "    COMPREPLY=($(compgen -W '" + words + "' -- \"$cur\"))\n"
@@ -106,6 +115,7 @@ std::string zsh_script() {
       case ValueKind::kLevel: value = ":level:(" + std::string(kLevels) + ")"; break;
       case ValueKind::kOperators: value = ":operators:(" + words_of(kOperatorSets) + ")"; break;
       case ValueKind::kFolder: value = ":folder:_files -/"; break;
+      case ValueKind::kPath: value = ":path:_files"; break;
       case ValueKind::kFree: value = ":" + option.value_name + ": "; break;
       case ValueKind::kNone: break;
     }
@@ -126,6 +136,7 @@ std::string fish_script() {
       case ValueKind::kLevel: line += " -x -a '" + std::string(kLevels) + "'"; break;
       case ValueKind::kOperators: line += " -x -a '" + words_of(kOperatorSets) + "'"; break;
       case ValueKind::kFolder: line += " -x -a '(__fish_complete_directories)'"; break;
+      case ValueKind::kPath: line += " -r -F"; break;
       case ValueKind::kFree: line += " -x"; break;
       case ValueKind::kNone: break;
     }

@@ -55,6 +55,8 @@ TEST(ShellCompletion, BashParsesItsScriptAndCompletesFromTheOptionTable) {
   temp.write("one.txt", "x");
   temp.write("notes.md", "x");
   EXPECT_EQ(completions(script, "lettercross --check ''", temp.path()), "one.txt") << "puzzle files only";
+  EXPECT_EQ(completions(script, "lettercross --print one.txt -o n", temp.path()), "notes.md")
+      << "--output names any file for --print";
 }
 
 TEST(ShellCompletion, EveryScriptOffersEveryOptionAndNamesItsMaker) {
