@@ -120,8 +120,20 @@ KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer,
       return clash;
     }
   }
-  clash.kind = chain.empty() ? ClashKind::kNoDigitLeft : ClashKind::kTogether;
   clash.equation = failing_equation(chain);
+  if (chain.empty()) {
+    clash.kind = ClashKind::kNoDigitLeft;
+    return clash;
+  }
+  // The digits set alone can hold: then the pencil marks took a digit the
+  // solution needs. Which one is not said, as it would be a right digit.
+  HeldFacts digits_only;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (const int digit = known_digit(held, letter); digit >= 0) digits_only.digits[letter] = digit_bit(digit);
+  }
+  std::vector<ChainLink> digits_chain;
+  const bool digits_fail = explainer.refute(start_state(digits_only), Explainer::kDeepestTrial, digits_chain, cut);
+  clash.kind = digits_fail ? ClashKind::kTogether : ClashKind::kRuledOutNeeded;
   return clash;
 }
 
@@ -144,7 +156,11 @@ std::string clash_text(const GridView& view, const KnowledgeClash& clash, const 
       return letter + " = 0 cannot hold: " + letter + " leads the number " +
              view.number[static_cast<std::size_t>(clash.number)].text;
     case ClashKind::kWrongDigit: return letter + " = " + digit + " cannot hold: with it, " + fails;
-    case ClashKind::kTogether: return "what you hold cannot all hold together: with it, " + fails;
+    case ClashKind::kRuledOutNeeded:
+      return "a digit you ruled out is needed: without it, " +
+             (clash.equation >= 0 ? view.equation[static_cast<std::size_t>(clash.equation)].name + " cannot hold"
+                                  : std::string("the equations cannot all hold"));
+    case ClashKind::kTogether: return "the digits you set cannot all hold together: with them, " + fails;
     case ClashKind::kNoDigitLeft: return "what you hold leaves a letter without digits";
   }
   return "";

@@ -21,7 +21,11 @@ enum class ClashKind {
   // `letter` = `digit` fails on its own: with it, `equation` fails (-1 when
   // no single equation does, as in a case split).
   kWrongDigit,
-  // Only together what is held fails, at `equation` (or -1 as above).
+  // The digits set hold with the puzzle, but not once the digits ruled out
+  // are gone too: a right digit was ruled out. Without it, `equation`
+  // cannot hold (or -1 as above).
+  kRuledOutNeeded,
+  // Only together the digits set fail, at `equation` (or -1 as above).
   kTogether,
   // The digits held leave a letter with none.
   kNoDigitLeft,
@@ -46,7 +50,8 @@ HeldFacts start_state(const HeldFacts& held);
 // kNone when what the solver holds can hold; else, first, an equation whose
 // letters are all known and that is false; a letter with every digit ruled
 // out; two letters with one digit; a leading 0;
-// the known digit that fails on its own; or what fails together.
+// the known digit that fails on its own; a digit ruled out that the solution
+// needs; or the digits that fail together.
 KnowledgeClash knowledge_clash(const GridView& view, const Explainer& explainer, const HeldFacts& held);
 
 // The clash in words: "F = 3 cannot hold: with it, Column 1 fails"; a false

@@ -349,8 +349,6 @@ TEST(Explanation, AWrongKnownDigitNamesTheEquationThatFailsAndNothingThatFollows
       {"A=4", "", "A = 4 cannot hold", ClashKind::kWrongDigit},
       {"A=5,E=0,G=7", "", "G = 7 cannot hold", ClashKind::kWrongDigit},
       {"B=1,K=3", "", "K = 3 cannot hold", ClashKind::kWrongDigit},
-      // Right on its own, wrong with a right digit ruled out.
-      {"A=5", "B1", "what you hold cannot all hold together", ClashKind::kTogether},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.known);
@@ -361,6 +359,21 @@ TEST(Explanation, AWrongKnownDigitNamesTheEquationThatFailsAndNothingThatFollows
     EXPECT_EQ(step.clash.kind, c.kind);
     EXPECT_GE(step.clash.equation, 0);
     EXPECT_TRUE(refutes_without_telling(step.text, c.claim, c.known));
+  }
+}
+
+// A right digit ruled out is said as that, without naming the letter or the
+// digit: either would tell the player a right digit.
+TEST(Explanation, ARightDigitRuledOutIsSaidAsNeededWithoutNamingIt) {
+  const auto puzzle = example_puzzle();
+  for (const char* known : {"", "A=5"}) {
+    SCOPED_TRACE(known);
+    const Explanation explanation = next_hint(puzzle.grid, puzzle.lines, knowledge_of(known, "B1"));
+    ASSERT_EQ(explanation.steps.size(), 1u);
+    const Step& step = explanation.steps[0];
+    ASSERT_EQ(step.rule, Rule::kContradiction);
+    EXPECT_EQ(step.clash.kind, ClashKind::kRuledOutNeeded);
+    EXPECT_EQ(step.text, "a digit you ruled out is needed: without it, Column 1 cannot hold");
   }
 }
 
