@@ -1,6 +1,5 @@
 #include "publish/whole_files.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,19 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "files/files.hpp"
+
 namespace lettercross {
 namespace {
-
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string base_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string reason(int error) {
   switch (error) {
@@ -42,19 +32,6 @@ mode_t new_file_mode() {
   const mode_t mask = ::umask(022);
   ::umask(mask);
   return 0666 & ~mask;
-}
-
-bool write_all(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  return true;
 }
 
 }  // namespace
@@ -94,14 +71,15 @@ std::string write_whole_files(const std::vector<WholeFile>& files) {
     // A target that is a folder would only fail at the rename.
     struct stat target;
     if (::stat(file.path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) return fail(file.path, EISDIR);
-    std::string name = folder_of(file.path) + "/." + base_of(file.path) + ".XXXXXX";
+    std::string name = path_in(parent_folder(file.path), "." + last_part(file.path) + ".XXXXXX");
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return fail(file.path, errno);
     temporaries.push_back(name);
-    const bool written = write_all(fd, file.bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    const int error = errno;
-    if (::close(fd) != 0 && written) return fail(file.path, errno);
-    if (!written) return fail(file.path, error);
+    int error = write_all(real_file_system(), fd, file.bytes);
+    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) return fail(file.path, error);
   }
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
@@ -111,13 +89,7 @@ std::string write_whole_files(const std::vector<WholeFile>& files) {
     }
   }
   // The renames themselves are made lasting by syncing the folders.
-  for (const WholeFile& file : files) {
-    const int folder = ::open(folder_of(file.path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-      ::fsync(folder);
-      ::close(folder);
-    }
-  }
+  for (const WholeFile& file : files) sync_folder(real_file_system(), parent_folder(file.path));
   return "";
 }
 
