@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 
 namespace lettercross {
 
@@ -163,10 +165,45 @@ int sync_folder(FileSystem& files, const std::string& folder) {
   return error;
 }
 
-int replace_atomically(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode,
-                       const std::string& temporary_suffix) {
-  const std::string temporary = path + temporary_suffix;
-  const int fd = files.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
+namespace {
+
+// A name beside `path` that no one uses yet: `path` and a dot and six
+// letters or digits, the shape that lets a later run find it left over.
+// The letters need not be secret, only different from other writers': the
+// open below refuses a name already taken and the next one is tried.
+std::string temporary_name(const std::string& path, unsigned long attempt) {
+  static constexpr char kSigns[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::atomic<unsigned long> made{0};
+  unsigned long long mix = (static_cast<unsigned long long>(::getpid()) << 32) ^
+                           static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                           (made.fetch_add(1) * 0x9E3779B97F4A7C15ULL) ^ attempt;
+  std::string name = path + ".";
+  for (int i = 0; i < 6; ++i) {
+    mix ^= mix >> 29;
+    mix *= 0xBF58476D1CE4E5B9ULL;
+    name += kSigns[mix % (sizeof kSigns - 1)];
+  }
+  return name;
+}
+
+// Opens a new temporary beside `path` (never one that stands already, never
+// through a symbolic link); -1 with errno set when none can be made.
+int open_new_temporary(FileSystem& files, const std::string& path, mode_t mode, std::string& temporary) {
+  constexpr unsigned long kMostAttempts = 100;
+  for (unsigned long attempt = 0; attempt < kMostAttempts; ++attempt) {
+    temporary = temporary_name(path, attempt);
+    const int fd = files.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+int replace_atomically(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode) {
+  std::string temporary;
+  const int fd = open_new_temporary(files, path, mode, temporary);
   if (fd < 0) return errno;
   int error = write_all(files, fd, bytes);
   if (error == 0 && files.fsync(fd) != 0) error = errno;

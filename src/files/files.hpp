@@ -71,12 +71,12 @@ int sync_folder(FileSystem& files, const std::string& folder);
 
 // Replaces (or makes) the file `path` with `bytes` so that it holds the old
 // content or the new, whole, at every instant and after a power cut: the
-// bytes go to `path` + `temporary_suffix` (made with `mode`, never through a
-// symbolic link), which is synced, renamed over `path`, and the folder
-// synced. On failure the temporary is removed and `path` is untouched.
-// 0 or the errno.
-int replace_atomically(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode,
-                       const std::string& temporary_suffix = ".new");
+// bytes go to a new temporary of its own beside `path` (`path` + "." + six
+// letters or digits, made with `mode`, never through a symbolic link, so
+// that two writers or a temporary left by a killed run cannot meet), which
+// is synced, renamed over `path`, and the folder synced. On failure the
+// temporary is removed and `path` is untouched. 0 or the errno.
+int replace_atomically(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode);
 
 // New files in one folder, taken back whole unless kept (write and adopt
 // may be called on several threads at once): what the run

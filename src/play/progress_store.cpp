@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "files/files.hpp"
@@ -18,7 +17,7 @@ namespace {
 
 // Far more than any real progress file (a thousand undo steps take 50 kB).
 constexpr off_t kLargestProgress = 1 << 20;
-// What mkstemp puts after the progress file's name: ".XXXXXX".
+// What a save's temporary puts after the progress file's name: a dot and six signs.
 constexpr std::size_t kTemporarySuffix = 7;
 constexpr const char* kProgressSuffix = ".progress";
 
@@ -105,7 +104,7 @@ void ProgressStore::remove_stale_temporaries() {
   std::vector<std::string> stale;
   while (const dirent* entry = ::readdir(folder)) {
     const std::string name = entry->d_name;
-    // "<hash>.progress.XXXXXX" from mkstemp, and "<hash>.progress.new" from
+    // "<hash>.progress.XXXXXX" from a killed save, and "<hash>.progress.new" from
     // version 1.1; never "<hash>.progress.bad", which is kept for the user.
     if (name.size() == own.size() + kTemporarySuffix - 1 && name.compare(0, own.size(), own) == 0) {
       stale.push_back(name);
@@ -151,23 +150,12 @@ void ProgressStore::save(Progress progress, std::string& message) {
     return fail(folder_ + ": " + error_text(error));
   }
   progress.puzzle = puzzle_;
-  // A name of its own for every save: mkstemp makes it new, for this user
-  // only, and never opens what stands under a name already, so neither a
-  // second writer nor a stale temporary can tear or block this save.
-  std::string temporary = path_ + ".XXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return fail(folder_ + ": " + error_text(errno));
-  FileSystem& files = real_file_system();
-  int error = write_all(files, fd, progress_text(lines_, progress));
-  if (error == 0 && files.fsync(fd) != 0) error = errno;
-  if (files.close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && files.rename(temporary.c_str(), path_.c_str()) != 0) error = errno;
-  if (error != 0) {
-    files.unlink(temporary.c_str());
+  // The save goes to a temporary of its own, so that neither a second
+  // writer nor a temporary left by a killed game can tear or block it.
+  if (const int error = replace_atomically(real_file_system(), path_, progress_text(lines_, progress), 0600);
+      error != 0) {
     return fail(folder_ + ": " + error_text(error));
   }
-  // The rename itself is made lasting by syncing the folder.
-  sync_folder(files, folder_);
 }
 
 std::vector<KeptGame> kept_games(const std::string& folder, int& unreadable) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -214,9 +215,9 @@ TEST(ReplaceAtomically, LeavesTheOldContentOrTheNewWholeAndNoTemporary) {
       {"disk_full", {}, 3 + 10, false, ENOSPC},
       {"disk_full_at_once", {fails("write", ENOSPC)}, unlimited, false, ENOSPC},
       {"folder_denied", {}, unlimited, true, EACCES},
-      {"open_denied", {fails("open", EACCES, 1, 1, ".new")}, unlimited, false, EACCES},
-      {"sync_fails", {fails("fsync", EIO, 1, 1, ".new")}, unlimited, false, EIO},
-      {"close_fails", {fails("close", EIO, 1, 1, ".new")}, unlimited, false, EIO},
+      {"open_denied", {fails("open", EACCES, 1, 1, "/d/progress.")}, unlimited, false, EACCES},
+      {"sync_fails", {fails("fsync", EIO, 1, 1, "/d/progress.")}, unlimited, false, EIO},
+      {"close_fails", {fails("close", EIO, 1, 1, "/d/progress.")}, unlimited, false, EIO},
       {"rename_fails", {fails("rename", EIO)}, unlimited, false, EIO},
       {"folder_sync_fails", {fails("fsync", EIO, 2)}, unlimited, false, 0},
   };
@@ -234,7 +235,7 @@ TEST(ReplaceAtomically, LeavesTheOldContentOrTheNewWholeAndNoTemporary) {
   }
 }
 
-TEST(ReplaceAtomically, SyncsTheFileBeforeTheRenameAndTheFolderAfter) {
+TEST(ReplaceAtomically, SyncsItsOwnTemporaryBeforeTheRenameAndTheFolderAfter) {
   MemoryFileSystem files;
   files.add_folder("/d");
   ASSERT_EQ(replace_atomically(files, "/d/p", "new", 0600), 0);
@@ -242,7 +243,22 @@ TEST(ReplaceAtomically, SyncsTheFileBeforeTheRenameAndTheFolderAfter) {
   for (const std::string& call : files.calls()) {
     if (call.rfind("fsync", 0) == 0 || call.rfind("rename", 0) == 0) order.push_back(call);
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"fsync /d/p.new", "rename /d/p.new /d/p", "fsync /d"}));
+  ASSERT_EQ(order.size(), 3u);
+  const std::string temporary = order[0].substr(std::string("fsync ").size());
+  EXPECT_TRUE(std::regex_match(temporary, std::regex("/d/p\\.[A-Za-z0-9]{6}"))) << temporary;
+  EXPECT_EQ(order[1], "rename " + temporary + " /d/p");
+  EXPECT_EQ(order[2], "fsync /d");
+}
+
+// A temporary left by a killed writer, or one another writer holds, under
+// the name drawn first is never opened: the next name is.
+TEST(ReplaceAtomically, NeverWritesThroughANameThatStandsAlready) {
+  MemoryFileSystem files;
+  files.add_folder("/d");
+  files.add_fault(fails("open", EEXIST, 1, 2, "/d/p."));
+  ASSERT_EQ(replace_atomically(files, "/d/p", "new", 0600), 0);
+  EXPECT_EQ(files.file("/d/p"), "new");
+  EXPECT_EQ(files.paths(), (std::vector<std::string>{"/d", "/d/p"}));
 }
 
 TEST(NewFiles, WritesNewFilesAndTakesThemBackWholeOnAnyFailure) {
