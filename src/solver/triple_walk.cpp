@@ -29,30 +29,43 @@ bool all_hold(const std::vector<ColumnCheck>& checks, const Values& values) {
   return true;
 }
 
+bool is_letter_order(const std::array<int, kLetterCount>& order) {
+  for (int step = 0; step < kLetterCount; ++step) {
+    if (order[step] != step) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TripleWalk::TripleWalk(const PuzzleGrid& grid, const std::array<Relation, 6>& relations)
-    : lead_(grid.lead), plan_(plan_checks(grid, relations)) {
+    : lead_(grid.lead), plan_(plan_checks(grid, relations)), in_loop_order_(is_letter_order(plan_.order)) {
   const LetterWeights<int> weights = letter_weights<int>(grid);
   for (int letter = 0; letter < kLetterCount; ++letter) {
     std::copy(weights[letter].begin(), weights[letter].end(), weights_[letter].begin());
   }
 }
 
-const std::vector<Assignment>& TripleWalk::solutions_under(int a, int b, int c) {
-  found_.clear();
+bool TripleWalk::walk_under(int a, int b, int c, SolutionVisitor& visitor) {
   Values values{};
   unsigned used = 0;
   const int outer[kOuterLoopLetters] = {a, b, c};
   for (int step = 0; step <= kOuterLoopLetters; ++step) {
-    if (!all_hold(plan_.checks[step], values)) return found_;
+    if (!all_hold(plan_.checks[step], values)) return true;
     if (step == kOuterLoopLetters) break;
     give(step, outer[step], values, values);
     used |= 1u << outer[step];
   }
+  visitor_ = &visitor;
+  stopped_ = false;
+  found_.clear();
   descend(kOuterLoopLetters, used, values);
+  if (in_loop_order_) return !stopped_;
   std::sort(found_.begin(), found_.end());
-  return found_;
+  for (const Assignment& digits : found_) {
+    if (!visitor.visit(digits)) return false;
+  }
+  return true;
 }
 
 void TripleWalk::give(int step, int digit, const Values& outer, Values& values) {
@@ -64,10 +77,14 @@ void TripleWalk::give(int step, int digit, const Values& outer, Values& values) 
 
 void TripleWalk::descend(int step, unsigned used, const Values& outer) {
   if (step == kLetterCount) {
-    found_.push_back(digits_);
+    if (!in_loop_order_) {
+      found_.push_back(digits_);
+    } else if (!visitor_->visit(digits_)) {
+      stopped_ = true;
+    }
     return;
   }
-  for (int d = start_digit(lead_, plan_.order[step]); d <= 9; ++d) {
+  for (int d = start_digit(lead_, plan_.order[step]); d <= 9 && !stopped_; ++d) {
     if (used & (1u << d)) continue;
     Values values;
     give(step, d, outer, values);
@@ -75,14 +92,25 @@ void TripleWalk::descend(int step, unsigned used, const Values& outer) {
   }
 }
 
+namespace {
+
+class ReportEach : public SolutionVisitor {
+ public:
+  explicit ReportEach(SearchEvents& events) : events_(events) {}
+  bool visit(const Assignment& digits) override {
+    return events_.solution_found(to_digit_table(digits)) == SearchStep::kGoOn;
+  }
+
+ private:
+  SearchEvents& events_;
+};
+
+}  // namespace
+
 bool report_by_triples(const PuzzleGrid& grid, const std::array<Relation, 6>& relations, SearchEvents& events) {
   TripleWalk walk(grid, relations);
-  return walk_outer_loops(grid.lead, events, [&](int a, int b, int c) {
-    for (const Assignment& digits : walk.solutions_under(a, b, c)) {
-      if (events.solution_found(to_digit_table(digits)) == SearchStep::kStop) return false;
-    }
-    return true;
-  });
+  ReportEach report(events);
+  return walk_outer_loops(grid.lead, events, [&](int a, int b, int c) { return walk.walk_under(a, b, c, report); });
 }
 
 }  // namespace lettercross

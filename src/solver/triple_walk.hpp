@@ -9,6 +9,7 @@
 #include "puzzle/puzzle_grid.hpp"
 #include "solver/assignment.hpp"
 #include "solver/check_plan.hpp"
+#include "solver/planned_search.hpp"
 #include "solver/relation.hpp"
 #include "solver/search.hpp"
 
@@ -20,9 +21,9 @@ class TripleWalk {
   // N1..N9 and kZeroNumber.
   TripleWalk(const PuzzleGrid& grid, const std::array<Relation, 6>& relations);
 
-  // The accepted assignments under A, B, C = a, b, c (three different
-  // digits), in loop order. Valid until the next call.
-  const std::vector<Assignment>& solutions_under(int a, int b, int c);
+  // Visits the accepted assignments under A, B, C = a, b, c (three
+  // different digits) in loop order. Returns false when a visit stopped it.
+  bool walk_under(int a, int b, int c, SolutionVisitor& visitor);
 
  private:
   // N1..N9, then kZeroNumber, which no letter adds to.
@@ -34,6 +35,12 @@ class TripleWalk {
   const LeadFlags lead_;
   const CheckPlan plan_;
   std::array<Values, kLetterCount> weights_{};
+  // The plan gives D to K their digits in letter order, so the walk meets
+  // the assignments in loop order and passes each on as it comes; otherwise
+  // it gathers the triple's and sorts them first.
+  const bool in_loop_order_;
+  SolutionVisitor* visitor_ = nullptr;
+  bool stopped_ = false;
   Assignment digits_{};
   std::vector<Assignment> found_;
 };
