@@ -37,11 +37,13 @@ inline PuzzleGrid generate_degenerate_grid(std::mt19937& rng) {
   // The value equation i leaves for the numbers: its own, or the result of
   // the equation before it when it computes none (-1: not a whole number of
   // four places).
+  const auto computes = [&](int i) {
+    const OpCode code = op[kEquations[i].op];
+    return code != OpCode::kNone && !(code == OpCode::kDivide && n[kEquations[i].right] == 0);
+  };
   const auto result_of = [&](int i) {
     const Equation& eq = kEquations[i];
-    const OpCode code = op[eq.op];
-    const bool computes = code != OpCode::kNone && !(code == OpCode::kDivide && n[eq.right] == 0);
-    if (computes) return combine(code, n[eq.left], n[eq.right]);
+    if (computes(i)) return combine(op[eq.op], n[eq.left], n[eq.right]);
     return i == 0 ? 0 : n[kEquations[i - 1].result];
   };
   for (;;) {
@@ -60,13 +62,17 @@ inline PuzzleGrid generate_degenerate_grid(std::mt19937& rng) {
     if (!whole) continue;
     const int row3 = result_of(3);
     bool degenerate = false;
-    for (int i = 0; i < 6; ++i) {
-      const Equation& eq = kEquations[i];
-      degenerate = degenerate || op[eq.op] == OpCode::kNone || (op[eq.op] == OpCode::kDivide && n[eq.right] == 0);
-    }
+    for (int i = 0; i < 6; ++i) degenerate = degenerate || !computes(i);
     if (degenerate && row3 == n[8]) break;
   }
-  return write_as_letters(n, op, letter_of_digit).grid;
+  PuzzleGrid grid = write_as_letters(n, op, letter_of_digit).grid;
+  // Every other time row 1 computes no value, its 0 is written as the letter
+  // of 0, leading no number, so that N3 has a letter and can still equal
+  // the scratch result - 0 at the start, other values later.
+  if (!computes(0) && std::uniform_int_distribution<int>(0, 1)(rng) == 1) {
+    grid.number[kEquations[0].result].code[kNumberWidth - 1] = letter_of_digit[0];
+  }
+  return grid;
 }
 
 }  // namespace lettercross::testing

@@ -75,10 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         // and leaves A behind, which N3 never equals again.
         ScratchCase{"FirstCheckLeavesALetter",
                     grid_from_rows("0000?0000=0000", "+?x", "000A+0000=000A", "000A-000A=0000"), 1},
-        // Row 1 without an operator and N3 = A: each check that gets past
-        // row 1 leaves B + C behind, so A is the previous check's B + C.
-        ScratchCase{"RowOneFollowsTheCarriedResult",
-                    grid_from_rows("0000?0000=000A", "+++", "000B+000C=000D", "000E+000F=000G"), 0},
         // Every number 0, every equation a division by 0: every assignment
         // passes with the scratch result 0 it started with.
         ScratchCase{"DivisionsByZeroOnly",
@@ -91,16 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 // Random grids with equations that compute no value, in every place: the
-// loops are the yardstick. The set must hold grids that row 1 gives no value
-// and grids with solutions, or it proves little.
+// loops are the yardstick. The set must hold grids that row 1 gives no value,
+// some with a letter in N3 whose digit the carried result decides, and grids
+// with solutions, or it proves little.
 TEST(ScratchSearchTest, RandomDegenerateGridsReportWhatTheLoopsReport) {
   std::mt19937 rng(27);
   int row1_without_value = 0;
+  int row1_without_value_n3_with_letter = 0;
   int with_solutions = 0;
   for (int i = 0; i < 12; ++i) {
     const PuzzleGrid grid = testing::generate_degenerate_grid(rng);
     ASSERT_TRUE(scratch_result_can_matter(grid));
-    if (equation_value_kinds(grid)[0] != ValueKind::kAlways) ++row1_without_value;
+    if (equation_value_kinds(grid)[0] != ValueKind::kAlways) {
+      ++row1_without_value;
+      if (grid.number[2].code[kNumberWidth - 1] != kPaddingZero) ++row1_without_value_n3_with_letter;
+    }
     PackedEvents loops;
     PackedEvents fast;
     EXPECT_EQ(search_scratch_grid(grid, fast), testing::walk_every_assignment(grid, loops));
@@ -108,6 +109,7 @@ TEST(ScratchSearchTest, RandomDegenerateGridsReportWhatTheLoopsReport) {
     if (loops.solutions > 0) ++with_solutions;
   }
   EXPECT_GE(row1_without_value, 4) << "of 12";
+  EXPECT_GE(row1_without_value_n3_with_letter, 2) << "of 12";
   EXPECT_GE(with_solutions, 4) << "of 12";
 }
 
