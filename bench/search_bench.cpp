@@ -46,14 +46,25 @@ void BM_TwoSolutionPuzzle(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoSolutionPuzzle)->Unit(benchmark::kMicrosecond);
 
-// The example with no operator for column 3: every check may depend on the
-// one before, so every assignment of ten different digits is tested in turn.
+// The example with no operator for column 3: that equation compares N9 with
+// N6, the result of the one before, and each check's outcome depends on its
+// own assignment alone.
 void BM_GridWithoutOperator(benchmark::State& state) {
   run_search(state,
              testing::grid_from_rows("0HEAx00BG=DHJE", "+x?", "0JCE-00JF=0CJB",
                                      "BECA+BKHK=HKFF"));
 }
-BENCHMARK(BM_GridWithoutOperator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridWithoutOperator)->Unit(benchmark::kMicrosecond);
+
+// The example with no operator for row 1: a check gets past it only where N3
+// equals the result the previous check left, so the search follows that
+// result from check to check.
+void BM_GridWithoutRowOneOperator(benchmark::State& state) {
+  run_search(state,
+             testing::grid_from_rows("0HEA?00BG=DHJE", "+x-", "0JCE-00JF=0CJB",
+                                     "BECA+BKHK=HKFF"));
+}
+BENCHMARK(BM_GridWithoutRowOneOperator)->Unit(benchmark::kMicrosecond);
 
 // Every number zero, every operator "+": all 10! assignments are solutions,
 // and the first one is reported as soon as the first triple is searched.

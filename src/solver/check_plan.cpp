@@ -11,6 +11,7 @@ constexpr int kWidth = static_cast<int>(kNumberWidth);
 LetterMask column_letters(const PuzzleGrid& grid, const Relation& rel, int columns) {
   LetterMask mask = 0;
   for (int cell : {rel.p, rel.q, rel.s}) {
+    if (cell == kZeroNumber) continue;
     const auto& code = grid.number[cell].code;
     for (int i = kWidth - columns; i < kWidth; ++i) {
       if (code[i] < kLetterCount) mask |= 1u << code[i];

@@ -1,6 +1,7 @@
 // The search that reproduces the nested loops step by step: every assignment
-// of ten different digits is tested with the full equation check, in loop
-// order, with one scratch result carried through the whole run.
+// of ten different digits whose check can hold or change the scratch result
+// is tested with the full equation check, in loop order, with one scratch
+// result carried through the whole run.
 #pragma once
 
 #include "puzzle/puzzle_grid.hpp"

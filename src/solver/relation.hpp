@@ -11,7 +11,13 @@ namespace lettercross {
 
 enum class RelationKind : std::uint8_t { kSum, kProduct };
 
-// p + q = s or p * q = s, with p, q and s indexes of N1..N9 (0..8).
+// An index past N1..N9 for the number 0, so that "p + 0 = s" says that two
+// numbers are equal. Only the searches of grids whose checks compare numbers
+// with one another use it.
+constexpr int kZeroNumber = 9;
+
+// p + q = s or p * q = s, with p, q and s indexes of N1..N9 (0..8) or
+// kZeroNumber.
 struct Relation {
   RelationKind kind;
   int p;

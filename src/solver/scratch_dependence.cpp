@@ -20,25 +20,42 @@ bool can_be_zero(const NumberCell& cell, const LeadFlags& lead) {
   return letter < 0 || start_digit(lead, letter) == 0;
 }
 
-bool always_produces_value(const PuzzleGrid& grid, const Equation& eq) {
+// A divisor without letters is 0 for every assignment.
+bool always_zero(const NumberCell& cell) {
+  for (LetterCode code : cell.code) {
+    if (code < kLetterCount) return false;
+  }
+  return true;
+}
+
+ValueKind value_kind(const PuzzleGrid& grid, const Equation& eq) {
   switch (grid.op[eq.op]) {
     case OpCode::kMultiply:
     case OpCode::kAdd:
     case OpCode::kSubtract:
-      return true;
-    case OpCode::kDivide:
-      return !can_be_zero(grid.number[eq.right], grid.lead);
+      return ValueKind::kAlways;
+    case OpCode::kDivide: {
+      const NumberCell& divisor = grid.number[eq.right];
+      if (!can_be_zero(divisor, grid.lead)) return ValueKind::kAlways;
+      return always_zero(divisor) ? ValueKind::kNever : ValueKind::kSometimes;
+    }
     case OpCode::kNone:
-      return false;
+      return ValueKind::kNever;
   }
-  return false;  // a code outside the table acts like code 0
+  return ValueKind::kNever;  // a code outside the table acts like code 0
 }
 
 }  // namespace
 
+std::array<ValueKind, 6> equation_value_kinds(const PuzzleGrid& grid) {
+  std::array<ValueKind, 6> kinds{};
+  for (int i = 0; i < 6; ++i) kinds[i] = value_kind(grid, kEquations[i]);
+  return kinds;
+}
+
 bool scratch_result_can_matter(const PuzzleGrid& grid) {
-  for (const Equation& eq : kEquations) {
-    if (!always_produces_value(grid, eq)) return true;
+  for (const ValueKind kind : equation_value_kinds(grid)) {
+    if (kind != ValueKind::kAlways) return true;
   }
   return false;
 }

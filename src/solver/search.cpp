@@ -1,8 +1,8 @@
 #include "solver/search.hpp"
 
-#include "solver/exact_search.hpp"
 #include "solver/pruned_search.hpp"
 #include "solver/scratch_dependence.hpp"
+#include "solver/scratch_search.hpp"
 
 namespace lettercross {
 
@@ -28,10 +28,11 @@ namespace lettercross {
 //   event and before its own. Only one triple's solutions (at most 7!) are
 //   held at a time, and a handler that stops the search stops it at once.
 //
-// Otherwise the exact search tests every assignment of ten different digits
-// in loop order with one scratch result for the whole run.
+// Otherwise the scratch search reports what the loops with one scratch
+// result for the whole run report, taking the same triple walk where each
+// check's outcome still depends on its own assignment alone.
 bool search_assignments(const PuzzleGrid& grid, SearchEvents& events) {
-  return scratch_result_can_matter(grid) ? search_exact(grid, events)
+  return scratch_result_can_matter(grid) ? search_scratch_grid(grid, events)
                                          : search_pruned(grid, events);
 }
 

@@ -11,6 +11,7 @@
 #include "solver/equation_check.hpp"
 #include "solver/exact_search.hpp"
 #include "solver/grid_text.hpp"
+#include "solver/packed_events.hpp"
 #include "solver/puzzle_generator.hpp"
 #include "solver/recording_events.hpp"
 #include "solver/scratch_dependence.hpp"
@@ -20,6 +21,7 @@ namespace {
 
 using testing::generate_puzzle;
 using testing::grid_from_rows;
+using testing::PackedEvents;
 using testing::RecordingEvents;
 
 // An assignment the loops would test, and accept with a check that has no
@@ -79,42 +81,6 @@ TEST(PrunedSearchTest, ReportsExactlyWhatTheExactSearchReports) {
   EXPECT_GE(with_several_solutions, 3);
 }
 
-// One event in eleven bytes - a solution's ten digits, or a progress event's
-// A, B, C - so that runs with millions of solutions can be compared whole.
-// Optionally asks to stop at a given solution.
-class PackedEvents : public SearchEvents {
- public:
-  using Packed = std::array<std::uint8_t, kLetterCount + 1>;
-  static constexpr std::uint8_t kProgress = 0;
-  static constexpr std::uint8_t kSolution = 1;
-
-  explicit PackedEvents(std::size_t stop_at_solution = 0) : stop_at_(stop_at_solution) {}
-
-  void d_loop_done(int a, int b, int c) override {
-    Packed event{};
-    event[0] = static_cast<std::uint8_t>(a);
-    event[1] = static_cast<std::uint8_t>(b);
-    event[2] = static_cast<std::uint8_t>(c);
-    event[kLetterCount] = kProgress;
-    events.push_back(event);
-  }
-  SearchStep solution_found(const DigitTable& digits) override {
-    Packed event{};
-    for (int letter = 0; letter < kLetterCount; ++letter) {
-      event[letter] = static_cast<std::uint8_t>(digits.digit[letter]);
-    }
-    event[kLetterCount] = kSolution;
-    events.push_back(event);
-    return ++solutions == stop_at_ ? SearchStep::kStop : SearchStep::kGoOn;
-  }
-
-  std::vector<Packed> events;
-  std::size_t solutions = 0;
-
- private:
-  std::size_t stop_at_;
-};
-
 struct CrowdedCase {
   const char* name;
   PuzzleGrid grid;
@@ -138,12 +104,7 @@ TEST_P(CrowdedGridTest, ReportsExactlyWhatTheExactSearchReports) {
   EXPECT_EQ(search_pruned(c.grid, pruned), exact_ran_out);
   EXPECT_EQ(exact_ran_out, c.stop_at_solution == 0);
   EXPECT_EQ(exact.solutions, c.solutions);
-
-  ASSERT_EQ(pruned.events.size(), exact.events.size());
-  const auto [at_pruned, at_exact] =
-      std::mismatch(pruned.events.begin(), pruned.events.end(), exact.events.begin());
-  EXPECT_EQ(at_pruned, pruned.events.end())
-      << "first difference at event " << (at_pruned - pruned.events.begin());
+  testing::expect_same_events(pruned, exact);
 }
 
 // Every number zero and every operator "+": all 10! assignments solve it.

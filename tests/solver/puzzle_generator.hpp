@@ -47,6 +47,31 @@ inline int random_number(std::mt19937& rng) {
   return std::uniform_int_distribution<int>(low, kTop[length] - 1)(rng);
 }
 
+// The grid of these number values and operators, each digit written as its
+// letter; a number's first letter leads, and 0 is a number without letters.
+inline GeneratedPuzzle write_as_letters(const std::array<int, 9>& n, const std::array<OpCode, 6>& op,
+                                        const std::array<LetterCode, 10>& letter_of_digit) {
+  GeneratedPuzzle puzzle;
+  puzzle.grid.op = op;
+  for (int i = 0; i < 9; ++i) {
+    NumberCell& cell = puzzle.grid.number[i];
+    int value = n[i];
+    for (int place = 3; place >= 0; --place) {
+      cell.code[place] = value > 0 ? letter_of_digit[value % 10] : kPaddingZero;
+      value /= 10;
+    }
+    for (LetterCode code : cell.code) {
+      if (code == kPaddingZero) continue;
+      puzzle.grid.lead.flag[code] = 1;
+      break;
+    }
+  }
+  for (int d = 0; d < 10; ++d) {
+    puzzle.digits[letter_of_digit[d]] = static_cast<std::uint8_t>(d);
+  }
+  return puzzle;
+}
+
 inline GeneratedPuzzle generate_puzzle(std::mt19937& rng) {
   std::array<LetterCode, 10> letter_of_digit{};
   std::iota(letter_of_digit.begin(), letter_of_digit.end(), LetterCode{0});
@@ -70,25 +95,7 @@ inline GeneratedPuzzle generate_puzzle(std::mt19937& rng) {
     if (n[8] >= 0 && n[8] == combine(op[5], n[2], n[5])) break;
   }
 
-  GeneratedPuzzle puzzle;
-  puzzle.grid.op = op;
-  for (int i = 0; i < 9; ++i) {
-    NumberCell& cell = puzzle.grid.number[i];
-    int value = n[i];
-    for (int place = 3; place >= 0; --place) {
-      cell.code[place] = value > 0 ? letter_of_digit[value % 10] : kPaddingZero;
-      value /= 10;
-    }
-    for (LetterCode code : cell.code) {
-      if (code == kPaddingZero) continue;
-      puzzle.grid.lead.flag[code] = 1;
-      break;
-    }
-  }
-  for (int d = 0; d < 10; ++d) {
-    puzzle.digits[letter_of_digit[d]] = static_cast<std::uint8_t>(d);
-  }
-  return puzzle;
+  return write_as_letters(n, op, letter_of_digit);
 }
 
 }  // namespace lettercross::testing
