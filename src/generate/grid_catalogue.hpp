@@ -15,9 +15,10 @@
 
 namespace lettercross {
 
-// An --ops rule drawing from at most this many sets is narrow: every value
-// with one or two kinds (-: draws 9 sets, x-: 10) and x+: (27); the other
-// values with three kinds draw 65 or more, the default rule 381.
+// An --ops rule drawing from at most this many sets is narrow: with the
+// measured table (drawing_tables.cpp), every value with one or two kinds but
+// +: (62 sets; -: draws 9), and x-: (14) and x+: (21); +-: draws 45, x-+ 101
+// and the default rule 271.
 constexpr std::size_t kMostSetsOfANarrowRule = 32;
 
 class GridCatalogue {

@@ -1,8 +1,10 @@
 // --difficulty expert: the level a run makes least often (about 5 % of the
-// puzzles) comes about four times as often from some sets of operators, so a
-// run for it draws only those sets when its rule allows any. Its puzzles are
-// then spread over 21 sets, ten of them with the three kinds the default
-// rule asks for.
+// puzzles) is several times as common in some sets of operators as in
+// others, so a run for it draws each set as often as its measured share of
+// expert puzzles says (drawing_tables.cpp): sets that gave none are left
+// out, and the rest keep their variety. Should the steered sets refuse too
+// long (after a change to the rating, or under --ops that seldom gives the
+// level), a puzzle is drawn from all of the rule's sets (widened_sets).
 #pragma once
 
 #include "explain/deduction.hpp"
@@ -10,8 +12,8 @@
 
 namespace lettercross {
 
-// The rule drawing the sets where `level` is common, when the level is
-// steered and the rule allows any of them; else the rule as it is.
+// The rule weighing its sets by how often they gave `level`, when the level
+// is steered and the rule draws any that did; else the rule as it is.
 OperatorRule steered_toward(const OperatorRule& rule, Difficulty level);
 
 }  // namespace lettercross

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "generate/closing_number.hpp"
-#include "generate/grid_drawing.hpp"
 
 namespace lettercross {
 namespace {
@@ -100,25 +99,6 @@ std::array<int, 4> normal_relation(OpCode op, int left, int right, int result) {
 
 bool reads_backwards(OpCode op) { return op == OpCode::kSubtract || op == OpCode::kDivide; }
 
-// With differences and quotients in rows 2 and 3 and columns 2 and 3, each of
-// those equations, read backwards, builds its left number from the other two:
-// a - b = c as b + c, a : b = c as b x c. Drawn from the bottom-right corner
-// (N5, N6, N8, N9), the grid is then whole numbers by construction - N4, N2,
-// N7 and N3 follow - and only row 1 and column 1 must agree on N1, whatever
-// their operators. Drawing forwards closes about one such grid in thousands,
-// almost all of them a row restated as a column. Differences throughout
-// close for any N5 and are drawn forwards; quotients throughout close for
-// any N5 too, but a forward draw rarely divides, and they are built.
-bool builds_backwards(const GridOperators& ops) {
-  for (const int inner : {1, 2, 4, 5}) {
-    if (!reads_backwards(ops[inner])) return false;
-  }
-  for (const OpCode op : ops) {
-    if (op != ops[0]) return true;
-  }
-  return ops[0] == OpCode::kDivide;
-}
-
 // The left number of right op result = ... read backwards.
 std::int64_t left_of(OpCode op, std::int64_t right, std::int64_t result) {
   return op == OpCode::kSubtract ? right + result : right * result;
@@ -200,7 +180,7 @@ constexpr int kMostCorner = 99;
 // draw (`random` given) takes one of them, and the catalogue (no `random`)
 // every one.
 void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_t n8, RandomSource* random,
-                          std::vector<GridNumbers>& grids) {
+                          std::vector<GridNumbers>& grids, long& steps) {
   // N2 and N4 grow with N5 as N3 and N7 with N9: the smallest of each bounds
   // the others, and where row 1 or column 1 builds N1 from them, so does
   // N1's limit. Most mixes of operators leave no room at all and are over
@@ -243,11 +223,11 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
     return through_n9 ? disagreement(ops, build_from_corner(ops, other, n6, n8, fixed))
                       : disagreement(ops, build_from_corner(ops, fixed, n6, n8, other));
   };
-  for (std::int64_t fixed = 1; fixed <= last; ++fixed) {
-    // A catalogue goes through every N5 and stops where N1 can no longer fit:
-    // N2 and N4 grow with N5, and so does the least N1 that row 1 or column
-    // 1 builds. (A draw keeps its own order of random numbers.)
-    if (random == nullptr && !through_n9 && n1_outgrows(ops, build_from_corner(ops, fixed, n6, n8, 1))) break;
+  for (std::int64_t fixed = 1; fixed <= last; ++fixed, ++steps) {
+    // Going through N5, stop where N1 can no longer fit: N2 and N4 grow with
+    // N5, and so does the least N1 that row 1 or column 1 builds. For some
+    // sets this is most of a draw's work.
+    if (!through_n9 && n1_outgrows(ops, build_from_corner(ops, fixed, n6, n8, 1))) break;
     const std::int64_t at_zero = disagreement_at(fixed, 0);
     const std::int64_t slope = disagreement_at(fixed, 1) - at_zero;
     std::int64_t other = -1;
@@ -256,7 +236,7 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
       const std::int64_t last_other = through_n9 ? last_n5 : last_n9;
       if (at_zero == 0 && random != nullptr) other = random->between(1, static_cast<int>(last_other));
       if (at_zero == 0 && random == nullptr) {
-        for (std::int64_t each = 1; each <= last_other; ++each) {
+        for (std::int64_t each = 1; each <= last_other; ++each, ++steps) {
           // The numbers built grow with the other number: past four
           // digits, none further fits.
           const CornerBuilt b = through_n9 ? build_from_corner(ops, each, n6, n8, fixed)
@@ -283,11 +263,12 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
 
 // Draws N6 and N8, then finds every grid with them (corner_grids_of_pair)
 // and takes one.
-std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSource& random) {
+std::optional<GridNumbers> build_backwards(const GridOperators& ops, RandomSource& random, long& steps) {
   const std::int64_t n6 = random.between(kLeastCorner, kMostCorner);
   const std::int64_t n8 = random.between(kLeastCorner, kMostCorner);
   std::vector<GridNumbers> grids;
-  corner_grids_of_pair(ops, n6, n8, &random, grids);
+  ++steps;
+  corner_grids_of_pair(ops, n6, n8, &random, grids, steps);
   if (grids.empty()) return std::nullopt;
   return grids[random.below(grids.size())];
 }
@@ -376,30 +357,33 @@ bool numbers_follow_rules(const GridOperators& ops, const GridNumbers& n) {
 }
 
 bool built_from_the_corner(const GridOperators& ops) {
-  switch (grid_drawing(ops)) {
-    case GridDrawing::kFromTheCorner: return true;
-    case GridDrawing::kForwards: return false;
-    case GridDrawing::kRarelyCloses: break;
+  for (const int inner : {1, 2, 4, 5}) {
+    if (!reads_backwards(ops[inner])) return false;
   }
-  return builds_backwards(ops);
+  for (const OpCode op : ops) {
+    if (op != OpCode::kSubtract) return true;
+  }
+  return false;
 }
 
 std::vector<GridNumbers> corner_grids(const GridOperators& ops) {
   std::vector<GridNumbers> grids;
+  long steps = 0;
   for (int n6 = kLeastCorner; n6 <= kMostCorner; ++n6) {
-    for (int n8 = kLeastCorner; n8 <= kMostCorner; ++n8) corner_grids_of_pair(ops, n6, n8, nullptr, grids);
+    for (int n8 = kLeastCorner; n8 <= kMostCorner; ++n8) corner_grids_of_pair(ops, n6, n8, nullptr, grids, steps);
   }
   return grids;
 }
 
 std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random) {
-  switch (grid_drawing(ops)) {
-    case GridDrawing::kFromTheCorner: return build_backwards(ops, random);
-    case GridDrawing::kForwards: return draw_forwards(ops, random);
-    case GridDrawing::kRarelyCloses: break;
-  }
-  // A rule may allow only such sets: the way that fits their shape.
-  return builds_backwards(ops) ? build_backwards(ops, random) : draw_forwards(ops, random);
+  long steps = 0;
+  return draw_numbers(ops, random, steps);
+}
+
+std::optional<GridNumbers> draw_numbers(const GridOperators& ops, RandomSource& random, long& steps) {
+  if (built_from_the_corner(ops)) return build_backwards(ops, random, steps);
+  ++steps;
+  return draw_forwards(ops, random);
 }
 
 }  // namespace lettercross

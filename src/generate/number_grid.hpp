@@ -38,14 +38,26 @@ int digit_count(int number);
 // relations.
 bool numbers_follow_rules(const GridOperators &ops, const GridNumbers &numbers);
 
-// One draw of numbers for the operators, in the way grid_drawing names for
-// them: N1, N2 and N4 drawn and N5 solved for, or, with differences and
-// quotients in rows 2-3 and columns 2-3, built from the bottom-right corner.
-// Nothing when this draw leads to no grid that follows the rules.
+// One draw of numbers for the operators, in the way their shape allows
+// (built_from_the_corner): N1, N2 and N4 drawn and N5 solved for, or built
+// from the bottom-right corner. Nothing when this draw leads to no grid that
+// follows the rules.
 std::optional<GridNumbers> draw_numbers(const GridOperators &ops, RandomSource &random);
 
-// Whether draw_numbers builds grids of these operators from the bottom-right
-// corner.
+// The same draw, adding its work to `steps`: one for the draw, and for one
+// from the corner one more for each N5 (or N9) gone through - a draw there
+// may go through none or thousands.
+std::optional<GridNumbers> draw_numbers(const GridOperators &ops, RandomSource &random, long &steps);
+
+// With differences and quotients in rows 2 and 3 and columns 2 and 3, each of
+// those equations, read backwards, builds its left number from the other two:
+// a - b = c as b + c, a : b = c as b x c. Drawn from the bottom-right corner
+// (N5, N6, N8, N9), the grid is then whole numbers by construction - N4, N2,
+// N7 and N3 follow - and only row 1 and column 1 must agree on N1, whatever
+// their operators. Drawing forwards closes about one such grid in thousands,
+// almost all of them a row restated as a column. Differences throughout
+// close for any N5 and are drawn forwards; quotients throughout close for
+// any N5 too, but a forward draw rarely divides, and they are built.
 bool built_from_the_corner(const GridOperators &ops);
 
 // Every grid a draw from the corner can give for these operators (N6 and N8

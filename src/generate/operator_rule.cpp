@@ -1,9 +1,12 @@
 #include "generate/operator_rule.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "generate/grid_catalogue.hpp"
 #include "generate/grid_drawing.hpp"
+#include "generate/number_grid.hpp"
 
 namespace lettercross {
 namespace {
@@ -19,30 +22,37 @@ constexpr std::uint64_t kCornerOdds = 4;
 
 int index_of(OpCode op) { return static_cast<int>(op); }
 
-bool closes_usefully(const GridOperators& ops) { return grid_drawing(ops) != GridDrawing::kRarelyCloses; }
-
 // Drawing each operator from the allowed kinds until a set passes would take
 // every set that follows the rule equally often, and a set built from the
-// corner a quarter as often: the odds listed are those. A rule listed already
-// keeps to its list.
-std::vector<OperatorRule::DrawnSet> sets_drawn(const OperatorRule& rule, bool (*sets)(const GridOperators&)) {
+// corner a quarter as often: the odds listed are those, times the set's
+// weight (a set of weight 0 is left out). A rule listed already keeps to its
+// list.
+std::vector<OperatorRule::DrawnSet> sets_drawn(const OperatorRule& rule,
+                                               const std::function<int(const GridOperators&)>& weight) {
   std::vector<OperatorRule::DrawnSet> drawn;
   std::uint64_t odds = 0;
   const auto take = [&](const GridOperators& ops) {
-    if (!sets(ops)) return;
-    odds += grid_drawing(ops) == GridDrawing::kFromTheCorner ? 1 : kCornerOdds;
+    const auto times = static_cast<std::uint64_t>(weight(ops));
+    if (times == 0) return;
+    odds += times * (built_from_the_corner(ops) ? 1 : kCornerOdds);
     drawn.push_back({ops, odds});
   };
   if (rule.drawn_sets) {
     for (const OperatorRule::DrawnSet& set : *rule.drawn_sets) take(set.ops);
     return drawn;
   }
-  for (int code = 0; code < 4 * 4 * 4 * 4 * 4 * 4; ++code) {
-    GridOperators ops{};
-    for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = kKinds[(code >> (2 * i)) % 4];
+  for (const GridOperators& ops : every_operator_set()) {
     if (follows_rule(ops, rule)) take(ops);
   }
   return drawn;
+}
+
+OperatorRule drawing_by(OperatorRule rule, const std::function<int(const GridOperators&)>& weight) {
+  std::vector<OperatorRule::DrawnSet> drawn = sets_drawn(rule, weight);
+  if (drawn.empty()) drawn = sets_drawn(rule, [](const GridOperators&) { return 1; });
+  rule.catalogue = nullptr;
+  rule.drawn_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(std::move(drawn));
+  return rule;
 }
 
 }  // namespace
@@ -52,12 +62,12 @@ OperatorRule operator_rule(const std::optional<std::string>& ops) {
   if (!ops) {
     for (const OpCode kind : kKinds) rule.allowed[index_of(kind)] = true;
     rule.fewest_kinds = 3;
-    return drawing_only(rule, closes_usefully);
+    return drawing_only(rule, drawn_in_runs);
   }
   for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  return listing_narrow_sets(drawing_only(rule, closes_usefully));
+  return listing_narrow_sets(drawing_only(rule, drawn_in_runs));
 }
 
 OperatorRule listing_narrow_sets(OperatorRule rule) {
@@ -89,16 +99,25 @@ bool follows_rule(const GridOperators& ops, const OperatorRule& rule) {
   return kinds >= rule.fewest_kinds;
 }
 
-OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&)) {
-  std::vector<OperatorRule::DrawnSet> drawn = sets_drawn(rule, sets);
-  if (drawn.empty()) drawn = sets_drawn(rule, [](const GridOperators&) { return true; });
-  rule.catalogue = nullptr;
-  rule.drawn_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(std::move(drawn));
-  return rule;
+std::vector<GridOperators> every_operator_set() {
+  std::vector<GridOperators> sets;
+  for (int code = 0; code < 4 * 4 * 4 * 4 * 4 * 4; ++code) {
+    GridOperators ops{};
+    for (std::size_t i = 0; i < ops.size(); ++i) ops[i] = kKinds[(code >> (2 * i)) % 4];
+    sets.push_back(ops);
+  }
+  return sets;
 }
 
-std::size_t draw_set(const OperatorRule& rule, RandomSource& random) {
-  const std::vector<OperatorRule::DrawnSet>& sets = *rule.drawn_sets;
+OperatorRule drawing_weighted(OperatorRule rule, int (*weight)(const GridOperators&)) {
+  return drawing_by(std::move(rule), weight);
+}
+
+OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&)) {
+  return drawing_by(std::move(rule), [sets](const GridOperators& ops) { return sets(ops) ? 1 : 0; });
+}
+
+std::size_t draw_set(const std::vector<OperatorRule::DrawnSet>& sets, RandomSource& random) {
   const std::uint64_t pick = random.below(sets.back().odds_up_to);
   const auto drawn = std::upper_bound(sets.begin(), sets.end(), pick,
                                       [](std::uint64_t p, const OperatorRule::DrawnSet& set) { return p < set.odds_up_to; });
@@ -106,7 +125,7 @@ std::size_t draw_set(const OperatorRule& rule, RandomSource& random) {
 }
 
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random) {
-  return (*rule.drawn_sets)[draw_set(rule, random)].ops;
+  return (*rule.drawn_sets)[draw_set(*rule.drawn_sets, random)].ops;
 }
 
 }  // namespace lettercross

@@ -33,6 +33,10 @@ struct OperatorRule {
     std::uint64_t odds_up_to;
   };
   std::shared_ptr<const std::vector<DrawnSet>> drawn_sets;
+  // For a rule steered toward a level: the sets its rule drew before it was
+  // steered, drawn instead once the steered ones were refused
+  // kRefusedBeforeWidening times in a row; null otherwise.
+  std::shared_ptr<const std::vector<DrawnSet>> widened_sets;
   // For a narrow --ops rule, the whole lists of grids of its sets built
   // from the corner, by the index of the set in drawn_sets; null otherwise.
   std::shared_ptr<const GridCatalogue> catalogue;
@@ -47,10 +51,17 @@ std::string impossible_rule_reason(const OperatorRule& rule);
 
 bool follows_rule(const GridOperators& ops, const OperatorRule& rule);
 
+// The 4,096 sets of four kinds, in a fixed order.
+std::vector<GridOperators> every_operator_set();
+
 // The rule drawing only the sets `sets` takes among those it draws, when
 // there are any; else the rule drawing all of them. Without a catalogue:
 // steering toward a level keeps drawing as the wide rules do.
 OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&));
+
+// The same with each set's odds times its weight, a set of weight 0 left
+// out.
+OperatorRule drawing_weighted(OperatorRule rule, int (*weight)(const GridOperators&));
 
 // The rule with a catalogue of its sets when it is narrow (draws at most
 // kMostSetsOfANarrowRule sets, as --ops values with one or two kinds do);
@@ -60,7 +71,8 @@ OperatorRule listing_narrow_sets(OperatorRule rule);
 // Six operators following the rule, one of the rule's drawn sets.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);
 
-// The same draw, as the index of the set in the rule's drawn_sets.
-std::size_t draw_set(const OperatorRule& rule, RandomSource& random);
+// The same draw, as the index of the set in `sets` (a rule's drawn_sets or
+// widened_sets).
+std::size_t draw_set(const std::vector<OperatorRule::DrawnSet>& sets, RandomSource& random);
 
 }  // namespace lettercross

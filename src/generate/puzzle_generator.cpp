@@ -20,12 +20,17 @@ std::optional<GeneratedPuzzle> PuzzleGenerator::next(const std::vector<bool>* le
     // A few draws of numbers for each draw of operators: drawing is most of
     // the work, and a rarely closing set of operators gets its fair chance.
     constexpr int kNumberDraws = 16;
-    const std::size_t set = draw_set(rule_, random_);
-    if (left_out != nullptr && (*left_out)[set]) continue;
-    const GridOperators ops = (*rule_.drawn_sets)[set].ops;
+    // A steered rule whose sets keep being refused (a level rarer there than
+    // measured, or operators asked for that seldom give it) draws from all
+    // of its rule's sets for the rest of this puzzle.
+    const bool widened = rule_.widened_sets && refused >= kRefusedBeforeWidening;
+    const std::vector<OperatorRule::DrawnSet>& sets = widened ? *rule_.widened_sets : *rule_.drawn_sets;
+    const std::size_t set = draw_set(sets, random_);
+    if (!widened && left_out != nullptr && (*left_out)[set]) continue;
+    const GridOperators ops = sets[set].ops;
     std::optional<GridNumbers> numbers;
     long place = -1;
-    if (catalogue != nullptr && catalogue->lists(set)) {
+    if (!widened && catalogue != nullptr && catalogue->lists(set)) {
       // Any grid of the set equally likely.
       const std::vector<GridNumbers>& grids = catalogue->grids(set);
       if (grids.empty()) continue;

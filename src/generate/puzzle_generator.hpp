@@ -27,6 +27,11 @@ bool has_one_solution(const PuzzleGrid& grid);
 // minutes. Counted, not timed, so a seed still gives the same puzzles.
 constexpr long kMostRefusedInARow = 5000;
 
+// How many a steered rule (OperatorRule::widened_sets) may have refused in a
+// row before its puzzle is drawn from all of the rule's sets: 1 in 1,000 is
+// far below any measured share of the level among the steered sets.
+constexpr long kRefusedBeforeWidening = 1000;
+
 class PuzzleGenerator {
  public:
   // The rule must allow some puzzle (impossible_rule_reason is empty).

@@ -154,10 +154,10 @@ TEST(PuzzleGenerator, TheSameSeedMakesTheSameBytes) {
   // Pinned, so that every machine and library makes these very bytes: the
   // engine's sequence is fixed, and every draw from it is the program's own.
   EXPECT_EQ(puzzles_text(1, std::nullopt, 2),
-            "FEG x AF = BKJK\r\n:   +   +\r\nGD + AAJA = AHKB\r\nB x AAFG = CHJB\r\n"
-            "DEH x JH = GCGB\r\nx   +   -\r\nE x FDG = HBKH\r\nBAAB + FGC = BFEH\r\n");
+            "DJGG - DDBH = CGH\r\nx   +   +\r\nC x JAEK = FDEC\r\nCFFK + HFBB = FHFK\r\n"
+            "B x CAGK = BFKF\r\n-   +   -\r\nJ x CECB = HDFK\r\nE + DJCH = DJCK\r\n");
   EXPECT_EQ(puzzles_text(1, std::string("+-:"), 1),
-            "CEB + HKEJ = GGJJ\r\n:   +   -\r\nEB + HFH = GGH\r\nDC + GBEB = GBAC\r\n");
+            "CHFJ + FDKG = KHAF\r\n+   :   :\r\nHFH - BG = EK\r\nCFCE : GA = JF\r\n");
 }
 
 TEST(PuzzleGenerator, AFilterDropsThePuzzlesItRefuses) {
