@@ -47,7 +47,10 @@ int give_up(std::ostream& err, const Options& options, const std::string& outcom
 // The operators' grids ran out before the count did.
 int ran_out(std::ostream& err, const Options& options, const RunTally& tally, const std::string& outcome) {
   const std::string kind = options.difficulty ? " rated " + *options.difficulty : " with one solution";
-  err << kProgramName << ": " << (tally.every_grid ? "these operators give only " : "these operators seem to give only ")
+  // Sets that close too rarely to be drawn are left out of a rule's list,
+  // so even a run that used up every list can speak only of the sets drawn.
+  err << kProgramName << ": "
+      << (tally.every_grid ? "the sets drawn for these operators give only " : "these operators seem to give only ")
       << tally.grids << " different grids" << kind
       << (tally.every_grid ? "" : " (the last " + std::to_string(kMostRepeatsInARow) + " drawn were all repeats)")
       << "; " << outcome << '\n';

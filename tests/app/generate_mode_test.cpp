@@ -217,7 +217,7 @@ TEST(GenerateMode, ARunWhoseOperatorsRunOutOfGridsSaysHowManyExist) {
   options.ops = ":";
   const RunOutcome outcome = run(options);
   EXPECT_EQ(outcome.status, kExitFailure);
-  EXPECT_NE(outcome.err.find("these operators give only "), std::string::npos) << outcome.err;
+  EXPECT_NE(outcome.err.find("the sets drawn for these operators give only "), std::string::npos) << outcome.err;
   EXPECT_NE(outcome.err.find(" different grids with one solution; stopped after "), std::string::npos) << outcome.err;
 }
 
