@@ -123,12 +123,17 @@ Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
 WalkOrder tail_order(const GridView& view, const Relation& relation, int width) {
   WalkOrder order;
   order.letters.reserve(kLetterCount);
+  LetterSet seen = 0;
   for (int place = 0; place < width; ++place) {
     const LetterCode p = code_at(view.number[relation.p], place);
     const LetterCode q = code_at(view.number[relation.q], place);
     const LetterCode s = code_at(view.number[relation.s], place);
     const std::size_t before = order.letters.size();
-    for (const LetterCode code : {p, q, s}) add_letter(order.letters, code);
+    for (const LetterCode code : {p, q, s}) {
+      if (code >= kLetterCount || (seen & (1u << code)) != 0) continue;
+      seen |= static_cast<LetterSet>(1u << code);
+      order.letters.push_back(code);
+    }
     const std::size_t tried = order.letters.size();
     order.filled[tried] = place + 1;
     if (tried > 0) order.decided[tried - 1] = tried > before && order.letters[tried - 1] == s && s != p && s != q;

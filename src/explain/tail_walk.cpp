@@ -98,12 +98,14 @@ class TailWalk {
 }  // namespace
 
 TailWeights tail_weights(const GridView& view, const Relation& relation, int width, const WalkOrder& order) {
+  // Each letter's place in the walk.
+  std::array<std::size_t, kLetterCount> at{};
+  for (std::size_t i = 0; i < order.letters.size(); ++i) at[static_cast<std::size_t>(order.letters[i])] = i;
   TailWeights weights;
   const auto weigh = [&](const NumberView& number, std::array<long, kLetterCount>& into) {
-    for (std::size_t at = 0; at < order.letters.size(); ++at) {
-      for (int place = 0; place < width; ++place) {
-        if (number.code[static_cast<std::size_t>(3 - place)] == order.letters[at]) into[at] += kPowerOfTen[place];
-      }
+    for (int place = 0; place < width; ++place) {
+      const LetterCode code = number.code[static_cast<std::size_t>(3 - place)];
+      if (code < kLetterCount) into[at[code]] += kPowerOfTen[place];
     }
   };
   weigh(view.number[relation.p], weights.left);
