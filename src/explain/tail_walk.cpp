@@ -31,36 +31,15 @@ class TailWalk {
     return form_.sum ? 1 << (value / modulus) : 1;
   }
 
-  // As detail::SupportWalk: true once nothing more can be learnt.
-  bool record(int marks) {
-    if (marks < 0) return false;
-    const std::vector<int>& letters = order_.letters;
-    ++support_.combinations;
-    bool grew = (support_.marks | marks) != support_.marks;
-    support_.marks |= marks;
-    if (support_.combinations <= 4) {
-      support_.first[static_cast<std::size_t>(support_.combinations - 1)] = values_;
-      support_.first_marks[static_cast<std::size_t>(support_.combinations - 1)] = marks;
-      grew = true;
-    }
-    for (const int letter : letters) {
-      const DigitSet bit = digit_bit(values_[letter]);
-      grew |= (support_.supported[letter] & bit) == 0;
-      support_.supported[letter] |= bit;
-    }
-    if (!grew) return false;
-    bool complete = support_.combinations > 3;
-    for (const int group : wanted_) complete &= group == 0 || (support_.marks & group) != 0;
-    for (const int letter : letters) complete &= support_.supported[letter] == domains_[letter];
-    return complete;
-  }
-
   // The letters before `at` are tried; `left`, `right` and `result` are
   // what their digits add to the three numbers' last places. Letters not
   // tried yet stand only in places above those filled so far, so the
   // places filled hold or not whatever they turn out to be.
   bool walk(std::size_t at, DigitSet used, long left, long right, long result) {
-    if (at == order_.letters.size()) return record(marks(left, right, result));
+    if (at == order_.letters.size()) {
+      return detail::record_combination(support_, values_, marks(left, right, result), domains_, order_.letters,
+                                        wanted_);
+    }
     const int letter = order_.letters[at];
     DigitSet open = domains_[letter] & static_cast<DigitSet>(~used);
     const int places = order_.filled[at + 1];
