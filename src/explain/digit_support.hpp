@@ -44,6 +44,34 @@ struct WalkOrder {
 
 namespace detail {
 
+// Adds the combination `values` of `letters` with its marks (-1: it fails)
+// to `support`; true once nothing more can be learnt: every open digit has
+// support, more than three combinations were seen and every mark wanted
+// turned up.
+inline bool record_combination(Support& support, const DigitValues& values, int marks, const Domains& domains,
+                               const std::vector<int>& letters, const MarksWanted& wanted) {
+  if (marks < 0) return false;
+  ++support.combinations;
+  bool grew = (support.marks | marks) != support.marks;
+  support.marks |= marks;
+  if (support.combinations <= 4) {
+    support.first[static_cast<std::size_t>(support.combinations - 1)] = values;
+    support.first_marks[static_cast<std::size_t>(support.combinations - 1)] = marks;
+    grew = true;
+  }
+  for (const int letter : letters) {
+    const DigitSet bit = digit_bit(values[letter]);
+    grew |= (support.supported[letter] & bit) == 0;
+    support.supported[letter] |= bit;
+  }
+  // Nothing new seen: still as incomplete as before.
+  if (!grew) return false;
+  bool complete = support.combinations > 3;
+  for (const int group : wanted) complete &= group == 0 || (support.marks & group) != 0;
+  for (const int letter : letters) complete &= support.supported[letter] == domains[letter];
+  return complete;
+}
+
 // `test(values)` returns -1 for a combination that fails, else its marks;
 // `allowed(at, open, values)` the digits of `open` that the letter tried at
 // `at` may take with the letters before it (a subset that keeps every
@@ -61,33 +89,10 @@ class SupportWalk {
   }
 
  private:
-  // True once nothing more can be learnt: every open digit has support,
-  // more than three combinations were seen and every mark turned up.
+  // True once nothing more can be learnt (see record_combination).
   bool walk(std::size_t at, DigitSet used) {
     const std::vector<int>& letters = order_.letters;
-    if (at == letters.size()) {
-      const int marks = test_(values_);
-      if (marks < 0) return false;
-      ++support_.combinations;
-      bool grew = (support_.marks | marks) != support_.marks;
-      support_.marks |= marks;
-      if (support_.combinations <= 4) {
-        support_.first[static_cast<std::size_t>(support_.combinations - 1)] = values_;
-        support_.first_marks[static_cast<std::size_t>(support_.combinations - 1)] = marks;
-        grew = true;
-      }
-      for (const int letter : letters) {
-        const DigitSet bit = digit_bit(values_[letter]);
-        grew |= (support_.supported[letter] & bit) == 0;
-        support_.supported[letter] |= bit;
-      }
-      // Nothing new seen: still as incomplete as before.
-      if (!grew) return false;
-      bool complete = support_.combinations > 3;
-      for (const int group : wanted_) complete &= group == 0 || (support_.marks & group) != 0;
-      for (const int letter : letters) complete &= support_.supported[letter] == domains_[letter];
-      return complete;
-    }
+    if (at == letters.size()) return record_combination(support_, values_, test_(values_), domains_, letters, wanted_);
     const int letter = letters[at];
     for (DigitSet open = allowed_(at, static_cast<DigitSet>(domains_[letter] & ~used), values_); open != 0;
          open &= open - 1) {

@@ -123,12 +123,17 @@ Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
 WalkOrder tail_order(const GridView& view, const Relation& relation, int width) {
   WalkOrder order;
   order.letters.reserve(kLetterCount);
+  LetterSet seen = 0;
   for (int place = 0; place < width; ++place) {
     const LetterCode p = code_at(view.number[relation.p], place);
     const LetterCode q = code_at(view.number[relation.q], place);
     const LetterCode s = code_at(view.number[relation.s], place);
     const std::size_t before = order.letters.size();
-    for (const LetterCode code : {p, q, s}) add_letter(order.letters, code);
+    for (const LetterCode code : {p, q, s}) {
+      if (code >= kLetterCount || (seen & (1u << code)) != 0) continue;
+      seen |= static_cast<LetterSet>(1u << code);
+      order.letters.push_back(code);
+    }
     const std::size_t tried = order.letters.size();
     order.filled[tried] = place + 1;
     if (tried > 0) order.decided[tried - 1] = tried > before && order.letters[tried - 1] == s && s != p && s != q;
@@ -152,6 +157,10 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
   const NumberView& s = view.number[relation.s];
   const bool sum = relation.kind == RelationKind::kSum;
   if (check.shape == CheckShape::kColumn) {
+    if (check.column_sets) {
+      if (combinations_to_try(domains, check.letters, most) > most) return std::nullopt;
+      return column_support(domains, *check.column_sets, carries[check.equation][check.column], check.letters);
+    }
     const Column column(view, relation, check.column, carries[check.equation][check.column]);
     // Only a carry not known yet, into this column or the next, is worth waiting for.
     MarksWanted wanted{};
@@ -181,6 +190,16 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
   const long modulus = kPowerOfTen[check.places];
   const bool carry_open = sum && !whole && check.places < sum_columns(view, relation) &&
                           carries[check.equation][check.places] < 0;
+  const MarksWanted wanted = carry_open ? MarksWanted{0b01, 0b10, 0, 0} : MarksWanted{};
+  if (check.unit_sets) {
+    if (combinations_to_try(domains, check.letters, most) > most) return std::nullopt;
+    return product_units_support(domains, *check.unit_sets, check.letters);
+  }
+  if (check.tail_weights) {
+    if (combinations_to_try(domains, check.letters, most) > most) return std::nullopt;
+    return tail_support(domains, check.letters, check.order, *check.tail_weights, TailForm{sum, whole, check.places},
+                        wanted);
+  }
   const Tail left_tail(p, width);
   const Tail right_tail(q, width);
   const Tail result_tail(s, width);
@@ -228,7 +247,7 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
                 if (value % modulus != result) return -1;
                 return sum ? 1 << (value / modulus) : 1;
               },
-              allowed, carry_open ? MarksWanted{0b01, 0b10, 0, 0} : MarksWanted{}, most);
+              allowed, wanted, most);
 }
 
 void find_clash(const GridView& view, const CarryFacts& carries, const PlaceCheck& check, const Domains& domains,
@@ -311,8 +330,14 @@ std::vector<PlaceCheck> place_checks(const GridView& view, const Domains& domain
     const Relation& relation = view.equation[e].relation;
     if (shape == CheckShape::kColumn) {
       check.order.letters = letters;
+      check.column_sets = column_letters_of(view, relation, column, sum_columns(view, relation));
     } else {
-      check.order = tail_order(view, relation, shape == CheckShape::kWhole ? 4 : places);
+      const int width = shape == CheckShape::kWhole ? 4 : places;
+      check.order = tail_order(view, relation, width);
+      check.tail_weights = tail_weights(view, relation, width, check.order);
+      if (shape == CheckShape::kPlaces && places == 1 && relation.kind != RelationKind::kSum) {
+        check.unit_sets = unit_letters_of(view, relation);
+      }
     }
     for (const int letter : letters) check.letter_set |= static_cast<LetterSet>(1u << letter);
     check.letters = std::move(letters);

@@ -7,9 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "explain/column_sets.hpp"
 #include "explain/deduction.hpp"
 #include "explain/digit_support.hpp"
 #include "explain/grid_view.hpp"
+#include "explain/product_units.hpp"
+#include "explain/tail_walk.hpp"
 
 namespace lettercross {
 
@@ -28,6 +31,15 @@ struct PlaceCheck {
   int undecided = 0;
   // The letters as the check tries them: a tail's from the units up.
   WalkOrder order;
+  // Quicker ways to the same conclusion, where the check's form allows:
+  // a sum's column or a product's units of three different letters read a
+  // set of digits at a time (column_sets.hpp, product_units.hpp), other
+  // tails trying their letters with their numbers' values kept as they go
+  // (tail_walk.hpp). Without them a check tries its combinations one by
+  // one, reading the numbers again at each place.
+  std::optional<ColumnLetters> column_sets;
+  std::optional<UnitLetters> unit_sets;
+  std::optional<TailWeights> tail_weights;
 };
 
 // The most checks a grid offers: four columns, two tails and the whole of

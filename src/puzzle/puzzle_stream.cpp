@@ -74,8 +74,8 @@ class SourceBytes {
         }
       }
       any = true;
-      const char* from = block_.data() + at_;
-      const char* to = block_.data() + end_;
+      const char* from = block_.get() + at_;
+      const char* to = block_.get() + end_;
       const char* stop = from;
       while (stop != to && *stop != '\n' && *stop != '\r') ++stop;
       const std::size_t length = static_cast<std::size_t>(stop - from);
@@ -122,7 +122,7 @@ class SourceBytes {
  private:
   bool fill() {
     if (ended_ || error_ != 0) return false;
-    const ssize_t got = read_some(files_, fd_, block_.data(), block_.size());
+    const ssize_t got = read_some(files_, fd_, block_.get(), kBlockSize);
     if (got <= 0) {
       if (got < 0) error_ = errno;
       ended_ = true;
@@ -130,14 +130,14 @@ class SourceBytes {
     }
     at_ = 0;
     end_ = static_cast<std::size_t>(got);
-    if (start_.size() < kStartKept) start_.append(block_.data(), std::min(end_, kStartKept - start_.size()));
+    if (start_.size() < kStartKept) start_.append(block_.get(), std::min(end_, kStartKept - start_.size()));
     if (all_blank_) {
       for (std::size_t i = 0; i < end_ && all_blank_; ++i) all_blank_ = is_blank_byte(block_[i]);
     }
     if (first_fill_) {
       first_fill_ = false;
       // The byte-order mark some editors put at the start of a UTF-8 file.
-      if (end_ >= 3 && std::memcmp(block_.data(), "\xef\xbb\xbf", 3) == 0) at_ = 3;
+      if (end_ >= 3 && std::memcmp(block_.get(), "\xef\xbb\xbf", 3) == 0) at_ = 3;
     }
     return true;
   }
@@ -145,7 +145,10 @@ class SourceBytes {
   FileSystem& files_;
   int fd_;
   bool owned_;
-  std::vector<char> block_ = std::vector<char>(64 * 1024);
+  // Left unfilled until read into: zeroing 64 KB for each file of a batch
+  // cost as much as reading and searching its puzzle.
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+  std::unique_ptr<char[]> block_{new char[kBlockSize]};
   std::size_t at_ = 0;
   std::size_t end_ = 0;
   bool skip_line_feed_ = false;
