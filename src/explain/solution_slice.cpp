@@ -20,16 +20,19 @@ std::optional<Run> replay(const Explainer& explainer, const HeldFacts& start, co
   HeldFacts state = start;
   for (std::size_t at = 0; at + 1 < run.steps.size(); ++at) {
     if (!kept[at]) continue;
+    if (run.steps[at].kind == StepKind::kTrial) {
+      std::optional<StepFacts> split;
+      if (!explainer.split_again(run.steps[at], state, split)) return std::nullopt;
+      if (split) again.steps.push_back(std::move(*split));
+      continue;
+    }
     std::optional<Deduction> deduction = explainer.conclude_again(run.steps[at].deduction, state);
     if (!deduction) continue;
     // Taken from fewer facts, a step may have more undecided letters to
     // hold in mind than it had on the walk: that is no shorter to follow.
     if (deduction->undecided > run.steps[at].deduction.undecided) return std::nullopt;
     StepFacts step;
-    step.before = state.digits;
-    if (!apply_deduction(*deduction, state)) return std::nullopt;
-    step.after = state.digits;
-    step.deduction = std::move(*deduction);
+    if (!Explainer::take_deduction(std::move(*deduction), state, step)) return std::nullopt;
     again.steps.push_back(std::move(step));
   }
   if (!all_known(state.digits)) return std::nullopt;
@@ -45,9 +48,6 @@ std::optional<Run> replay(const Explainer& explainer, const HeldFacts& start, co
 
 Run solution_slice(const Explainer& explainer, const HeldFacts& start, const Run& run) {
   if (run.end != RunEnd::kUnique) return run;
-  const bool split = std::any_of(run.steps.begin(), run.steps.end(),
-                                 [](const StepFacts& step) { return step.kind == StepKind::kTrial; });
-  if (split) return run;
   // Steps that fix nothing are tried first, the latest first, then the rest.
   std::vector<std::size_t> order;
   auto leading = [&](std::size_t at) { return run.steps[at].deduction.rule == Rule::kLeadingLetters; };
@@ -68,6 +68,7 @@ Run solution_slice(const Explainer& explainer, const HeldFacts& start, const Run
       kept[at] = true;
     }
   }
+  for (StepFacts& step : best->steps) explainer.add_reason(step);
   return *best;
 }
 
