@@ -31,27 +31,4 @@ const char* rule_name(Rule rule) {
   return "search only";
 }
 
-Difficulty rule_difficulty(Rule rule) {
-  switch (rule) {
-    case Rule::kLeadingLetters:
-    case Rule::kUnits:
-    case Rule::kSolution:
-    case Rule::kContradiction:
-    case Rule::kSeveralSolutions:
-    case Rule::kSearchOnly:
-      return Difficulty::kEasy;
-    case Rule::kIdentity:
-    case Rule::kSmallProducts:
-    case Rule::kLength:
-    case Rule::kCarries:
-    case Rule::kBounds:
-      return Difficulty::kMedium;
-    case Rule::kAllDifferent:
-      return Difficulty::kHard;
-    case Rule::kTrial:
-      break;
-  }
-  return Difficulty::kExpert;
-}
-
 }  // namespace lettercross

@@ -24,8 +24,17 @@ void add_step(DifficultyFeatures& features, const StepFacts& step) {
   if (step.kind == StepKind::kDeduction && step.deduction.rule == Rule::kLeadingLetters) return;
   ++features.steps;
   features.most_undecided = std::max(features.most_undecided, undecided_read(step));
-  if (step.kind == StepKind::kTrial && !step.trial->continues) {
-    features.case_splits.push_back({digit_count(step.trial->open), step.trial->depth});
+  if (step.kind == StepKind::kTrial) {
+    std::size_t longest = 0;
+    for (const CaseFacts& facts : step.trial->cases) {
+      if (facts.refuted) longest = std::max(longest, facts.chain.size());
+    }
+    // A split told over several steps is one split.
+    if (!step.trial->continues || features.case_splits.empty()) {
+      features.case_splits.push_back({digit_count(step.trial->open), step.trial->depth, 0});
+    }
+    CaseSplit& split = features.case_splits.back();
+    split.longest_case = std::max(split.longest_case, longest);
   } else {
     features.hardest_tool = std::max(features.hardest_tool, tool_tier(step.deduction));
   }
@@ -34,7 +43,8 @@ void add_step(DifficultyFeatures& features, const StepFacts& step) {
 
 Difficulty level_of(const DifficultyFeatures& features) {
   const auto& splits = features.case_splits;
-  const bool small_split = splits.size() == 1 && splits.front().depth == 1 && splits.front().cases <= 3;
+  const bool small_split = splits.size() == 1 && splits.front().depth == 1 && splits.front().cases <= 3 &&
+                           splits.front().longest_case <= kShortCase;
   if (features.hardest_tool >= 5 || splits.size() > 1 || (!splits.empty() && !small_split)) return Difficulty::kExpert;
   if (features.hardest_tool == 4 || small_split) return Difficulty::kHard;
   if (features.hardest_tool >= 2) return Difficulty::kMedium;

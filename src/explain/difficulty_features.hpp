@@ -14,7 +14,13 @@ namespace lettercross {
 struct CaseSplit {
   int cases = 0;  // the digits tried
   int depth = 1;  // 2 when a case holds a split of its own...
+  // The most conclusions a failing case draws before it fails.
+  std::size_t longest_case = 0;
 };
+
+// A split whose cases each fail within this many conclusions reads as a
+// line a case: "if C = 2: H = 8, J = 5, D = 7, A = 1, Column 2 fails".
+constexpr std::size_t kShortCase = 5;
 
 struct DifficultyFeatures {
   Difficulty level = Difficulty::kEasy;
@@ -30,7 +36,8 @@ void add_step(DifficultyFeatures& features, const StepFacts& step);
 
 // easy: named patterns and checks leaving one undecided letter; medium: +
 // bounds and checks of two; hard: + checks of three, or one split over two
-// or three digits, not nested; expert: anything more.
+// or three digits, not nested, whose cases fail in short chains; expert:
+// anything more.
 Difficulty level_of(const DifficultyFeatures& features);
 
 // The undecided letters a step reads.

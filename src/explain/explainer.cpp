@@ -79,8 +79,11 @@ bool digit_taken(const Domains& domains, int letter, int digit) {
 
 }  // namespace
 
-Explainer::Explainer(const GridView& view)
-    : view_(view), checks_(place_checks(view, open_domains())), memo_(checks_.size() + 6) {
+Explainer::Explainer(const GridView& view, CheckRecall recall)
+    : view_(view),
+      checks_(place_checks(view, open_domains())),
+      memo_(checks_.size() + 6),
+      use_memo_(recall == CheckRecall::kMemo) {
   for (const PlaceCheck& check : checks_) named_.push_back(is_named_check(view, check));
   for (std::size_t e = 0; e < 6; ++e) equation_letters_[e] = tail_letters(view, view.equation[e].relation, 4);
 }
@@ -103,6 +106,7 @@ std::optional<Deduction> recalled(const std::optional<Deduction>& concluded, con
 std::optional<Deduction> Explainer::run_place_check(std::size_t i, const HeldFacts& state) const {
   const PlaceCheck& check = checks_[i];
   const CarryRow& carries = state.carries[static_cast<std::size_t>(check.equation)];
+  if (!use_memo_) return run_check(view_, state.digits, state.carries, check, kMostCombinations);
   if (const std::optional<Deduction>* concluded = memo_.recall(i, check.letters, state.digits, carries)) {
     return recalled(*concluded, state.digits, check.letters);
   }
@@ -119,6 +123,10 @@ std::optional<Deduction> Explainer::bounds(const Domains& domains) const {
   for (std::size_t e = 0; e < 6; ++e) {
     const std::size_t slot = checks_.size() + e;
     const std::vector<int>& letters = equation_letters_[e];
+    if (!use_memo_) {
+      if (std::optional<Deduction> deduction = bounds_on_equation(view_, static_cast<int>(e), domains)) return deduction;
+      continue;
+    }
     if (const std::optional<Deduction>* concluded = memo_.recall(slot, letters, domains, kNoCarries)) {
       if (*concluded) return recalled(*concluded, domains, letters);
       continue;
@@ -163,6 +171,23 @@ int tool_tier(const Deduction& deduction) {
     default:
       return 1;
   }
+}
+
+void Explainer::add_reason(StepFacts& step) const {
+  const Deduction& deduction = step.deduction;
+  if (step.kind == StepKind::kDeduction && deduction.shape != CheckShape::kColumn &&
+      deduction.shape != CheckShape::kNone && deduction.combinations > 3 && deduction.after != step.before) {
+    step.reason = check_reason(view_, deduction, step.before);
+  }
+}
+
+bool Explainer::take_deduction(Deduction deduction, HeldFacts& state, StepFacts& step) {
+  step.kind = StepKind::kDeduction;
+  step.before = state.digits;
+  const bool held = apply_deduction(deduction, state);
+  step.after = state.digits;
+  step.deduction = std::move(deduction);
+  return held;
 }
 
 bool apply_deduction(const Deduction& deduction, HeldFacts& state) {
@@ -346,7 +371,7 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
   return true;
 }
 
-StepFacts Explainer::trial_step(const HeldFacts& state, bool& several) const {
+StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& several) const {
   StepFacts step;
   step.kind = StepKind::kTrial;
   step.before = state.digits;
@@ -406,13 +431,14 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool& several) const {
   };
   // A split a person can follow, each case by the rules alone: among carries
   // and letters with two or three digits, the split that settles most with
-  // the fewest conclusions to write; a larger one only when none does.
+  // the fewest conclusions to write; a larger one only when none does. A
+  // settled carry counts as less than a letter made known.
   bool cut = false;
   std::shared_ptr<TrialFacts> best;
   auto score = [&](const TrialFacts& trial) {
     std::size_t links = 0;
     for (const CaseFacts& facts : trial.cases) links += facts.chain.size();
-    const int left = digit_count(trial.open & static_cast<DigitSet>(~refuted_digits(trial)));
+    const int left = trial.letter < 0 ? 2 : digit_count(trial.open & static_cast<DigitSet>(~refuted_digits(trial)));
     return std::pair{left, links};
   };
   for (int e = 0; e < 6; ++e) {
@@ -428,12 +454,16 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool& several) const {
     }
   }
   for (const int letter : order) {
-    if (best && digit_count(state.digits[letter]) > 3) break;
+    if ((best || small_only) && digit_count(state.digits[letter]) > 3) break;
     std::shared_ptr<TrialFacts> trial = try_letter(letter, 0, cut);
     if (refuted_digits(*trial) == 0) continue;
     if (!best || score(*trial) < score(*best)) best = std::move(trial);
   }
   if (best) return take(std::move(best));
+  if (small_only) {
+    step.kind = StepKind::kDeduction;
+    return step;
+  }
   for (int depth = 1; depth < kDeepestTrial && cut; ++depth) {
     cut = false;
     std::shared_ptr<TrialFacts> trial = try_letter(order.front(), depth, cut);
@@ -448,6 +478,61 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool& several) const {
   step.trial = std::move(trial);
   step.after = state.digits;
   return step;
+}
+
+bool Explainer::split_again(const StepFacts& split, HeldFacts& state, std::optional<StepFacts>& taken) const {
+  taken.reset();
+  const TrialFacts& was = *split.trial;
+  // A carry the kept steps settle already needs no split.
+  if (was.letter < 0 && state.carries[static_cast<std::size_t>(was.equation)][static_cast<std::size_t>(was.place)] >= 0) {
+    return true;
+  }
+  auto trial = std::make_shared<TrialFacts>(was);
+  trial->cases.clear();
+  DigitSet refuted = 0;
+  int deepest = 0;
+  for (const CaseFacts& earlier : was.cases) {
+    const bool open = was.letter < 0 || (state.digits[was.letter] & digit_bit(earlier.digit)) != 0;
+    if (!earlier.refuted || !open) continue;
+    CaseFacts facts;
+    facts.digit = earlier.digit;
+    HeldFacts branch = state;
+    bool cut = false;
+    if (was.letter < 0) {
+      branch.carries[static_cast<std::size_t>(was.equation)][static_cast<std::size_t>(was.place)] =
+          static_cast<signed char>(earlier.digit);
+    } else {
+      branch.digits[was.letter] = digit_bit(earlier.digit);
+      facts.taken = digit_taken(state.digits, was.letter, earlier.digit);
+    }
+    facts.refuted = (was.letter >= 0 && !settle_known_digits(branch.digits)) ||
+                    refute(branch, was.depth - 1, facts.chain, cut);
+    if (!facts.refuted) return false;
+    for (const ChainLink& link : facts.chain) {
+      if (link.nested) deepest = std::max(deepest, link.nested->depth);
+    }
+    refuted |= digit_bit(earlier.digit);
+    trial->cases.push_back(std::move(facts));
+  }
+  if (refuted == 0) return true;
+  trial->depth = deepest + 1;
+  StepFacts step;
+  step.kind = StepKind::kTrial;
+  step.before = state.digits;
+  step.after = state.digits;
+  if (was.letter < 0) {
+    const int carry = (refuted & digit_bit(0)) != 0 ? 1 : 0;
+    state.carries[static_cast<std::size_t>(was.equation)][static_cast<std::size_t>(was.place)] =
+        static_cast<signed char>(carry);
+  } else {
+    step.after[was.letter] &= static_cast<DigitSet>(~refuted);
+    step.contradiction = step.after[was.letter] == 0 || !settle_known_digits(step.after);
+    state.digits = step.after;
+  }
+  step.trial = std::move(trial);
+  if (step.contradiction) return false;
+  taken = std::move(step);
+  return true;
 }
 
 namespace {
@@ -496,12 +581,18 @@ bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
     return false;
   }
   if (!deduction) deduction = next_deduction(state, last_equation, true);
+  // A split over two or three digits whose cases fail by the rules alone is
+  // easier to follow than a check that holds four or more undecided letters.
+  bool several = false;
+  if (deduction && tool_tier(*deduction) >= 5) {
+    StepFacts split = trial_step(state, true, several);
+    if (split.kind == StepKind::kTrial) return take_split(std::move(split), false, state, run);
+  }
   if (deduction) {
-    HeldFacts next = state;
-    step.contradiction = !apply_deduction(*deduction, next);
-    step.after = next.digits;
     if (deduction->equation >= 0) last_equation = deduction->equation;
-    step.deduction = std::move(*deduction);
+    HeldFacts next = state;
+    step.contradiction = !take_deduction(std::move(*deduction), next, step);
+    add_reason(step);
     run.steps.push_back(std::move(step));
     if (run.steps.back().contradiction) {
       run.end = RunEnd::kNone;
@@ -510,8 +601,11 @@ bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
     state = next;
     return true;
   }
-  bool several = false;
-  StepFacts split = trial_step(state, several);
+  StepFacts split = trial_step(state, false, several);
+  return take_split(std::move(split), several, state, run);
+}
+
+bool Explainer::take_split(StepFacts split, bool several, HeldFacts& state, Run& run) const {
   if (several) {
     run.steps.push_back(std::move(split));
   } else {

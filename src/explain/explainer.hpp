@@ -30,9 +30,13 @@ struct Run {
 // two, three and more undecided letters.
 int tool_tier(const Deduction& deduction);
 
+// Whether an Explainer recalls what a check concluded when it reads the
+// same digits again, or tries it afresh each time: the two give the same steps.
+enum class CheckRecall { kMemo, kAfresh };
+
 class Explainer {
  public:
-  explicit Explainer(const GridView& view);
+  explicit Explainer(const GridView& view, CheckRecall recall = CheckRecall::kMemo);
 
   // Steps from `start` (known digits already taken from the other letters)
   // until the outcome is certain or `most_steps` are taken; `keep_going`
@@ -70,11 +74,31 @@ class Explainer {
   // Nothing when it concludes nothing new there.
   std::optional<Deduction> conclude_again(const Deduction& deduction, const HeldFacts& state) const;
 
+  // The step `deduction` takes from `state`, which becomes the state after
+  // it; false when that leaves a letter without digits.
+  static bool take_deduction(Deduction deduction, HeldFacts& state, StepFacts& step);
+
+  // The case split of `split` taken again from `state`: each case it ruled
+  // out that is still open must fail again, from these facts, as deep as
+  // before; false when one does not. `step` is set when the split rules out
+  // something new, and `state` becomes the state after it.
+  bool split_again(const StepFacts& split, HeldFacts& state, std::optional<StepFacts>& step) const;
+
+  // Gives a check that leaves more combinations than it can show the
+  // reason its digits go.
+  void add_reason(StepFacts& step) const;
+
  private:
   // Takes one step; false once the run has ended.
   bool advance(HeldFacts& state, int& last_equation, Run& run) const;
   std::optional<Deduction> next_deduction(const HeldFacts& state, int last_equation, bool choose) const;
-  StepFacts trial_step(const HeldFacts& state, bool& several) const;
+  // A case split from `state`; with `small_only` only over a carry or a
+  // letter with two or three digits, each case failing by the rules alone,
+  // and a kDeduction step (nothing) when there is none.
+  StepFacts trial_step(const HeldFacts& state, bool small_only, bool& several) const;
+  // Adds the split (or the several solutions it found) to the run and
+  // takes its conclusion into `state`; false once the run has ended.
+  bool take_split(StepFacts split, bool several, HeldFacts& state, Run& run) const;
   // What check `i` concludes; recalled without trying it when it read the
   // same digits and carries before.
   std::optional<Deduction> run_place_check(std::size_t i, const HeldFacts& state) const;
@@ -92,6 +116,7 @@ class Explainer {
   // What the checks, then the six equations' bounds, last concluded. An
   // Explainer is used on one thread at a time.
   mutable CheckMemo memo_;
+  bool use_memo_ = true;
 };
 
 // The state after `deduction`: its digits, its carries, and known digits

@@ -59,12 +59,29 @@ Rule step_rule(const StepFacts& facts) {
   return Rule::kSolution;
 }
 
+// Every letter whose digits a step reads: a bounds step reads the range of
+// each letter of its equation, a digit only one letter can take reads every
+// letter's digits, the leading letters the letters they name.
+std::vector<int> letters_read(const GridView& view, const Deduction& deduction) {
+  switch (deduction.rule) {
+    case Rule::kBounds:
+      return tail_letters(view, view.equation[static_cast<std::size_t>(deduction.equation)].relation, 4);
+    case Rule::kAllDifferent: {
+      std::vector<int> every(kLetterCount);
+      for (int letter = 0; letter < kLetterCount; ++letter) every[static_cast<std::size_t>(letter)] = letter;
+      return every;
+    }
+    case Rule::kLeadingLetters: return deduction.named;
+    default: return deduction.letters;
+  }
+}
+
 // The earlier steps whose conclusions about the letters (or the carry) a
 // step reads: for each, the last step that narrowed it.
-std::vector<int> steps_used(const std::vector<StepFacts>& run, std::size_t at) {
+std::vector<int> steps_used(const GridView& view, const std::vector<StepFacts>& run, std::size_t at) {
   const StepFacts& facts = run[at];
   std::vector<int> letters;
-  if (facts.kind == StepKind::kDeduction) letters = facts.deduction.letters;
+  if (facts.kind == StepKind::kDeduction) letters = letters_read(view, facts.deduction);
   if (facts.kind == StepKind::kTrial && facts.trial->letter >= 0) letters = {facts.trial->letter};
   std::vector<int> uses;
   auto add = [&](std::size_t step) {
@@ -113,12 +130,12 @@ Step make_step(const GridView& view, const std::vector<StepFacts>& run, std::siz
       step.excluded[letter] = facts.before[letter] & static_cast<DigitSet>(~drawn[letter]);
     }
   }
-  if (facts.kind == StepKind::kDeduction) step.letters = facts.deduction.letters;
+  if (facts.kind == StepKind::kDeduction) step.letters = letters_read(view, facts.deduction);
   if (facts.kind == StepKind::kTrial || facts.kind == StepKind::kSeveral) {
     if (facts.trial->letter >= 0) step.letters = {facts.trial->letter};
     step.trial = facts.kind == StepKind::kTrial ? facts.trial->depth : 1;
   }
-  for (const int used : steps_used(run, at)) step.uses.push_back(used + first_number - 1);
+  for (const int used : steps_used(view, run, at)) step.uses.push_back(used + first_number - 1);
   if (facts.kind == StepKind::kDeduction) {
     for (const auto& [place, carry] : facts.deduction.settled) step.carries.push_back({facts.deduction.equation, place, carry});
   }

@@ -30,7 +30,9 @@ struct Step {
   // How deep the case splits of this step go: 0 for a rule, 1 for a split,
   // 2 for a split within a split...
   int trial = 0;
-  // The letters whose digits the step reads.
+  // Every letter whose digits the step reads (a bounds step each letter of
+  // its equation, a digit only one letter can take every letter), the
+  // leading letters those it names; a split the letter it tries.
   std::vector<int> letters;
   // The earlier steps (1-based) whose conclusions it uses.
   std::vector<int> uses;

@@ -2,10 +2,10 @@
 
 namespace lettercross {
 
-std::string letter_names(const std::vector<int>& letters) {
+std::string letter_names(const std::vector<int>& letters, const char* last_word) {
   std::string text;
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (i > 0) text += i + 1 == letters.size() ? " and " : ", ";
+    if (i > 0) text += i + 1 == letters.size() ? std::string(" ") + last_word + " " : std::string(", ");
     text += kLetters[letters[i]];
   }
   return text;

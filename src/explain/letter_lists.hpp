@@ -8,8 +8,8 @@
 
 namespace lettercross {
 
-// "H", "H and B", "H, B and D".
-std::string letter_names(const std::vector<int>& letters);
+// "H", "H and B", "H, B and D"; "H, B or D" with `last_word` "or".
+std::string letter_names(const std::vector<int>& letters, const char* last_word = "and");
 
 // What changed from `before` to `after`, letter by letter: "E = 0" for a
 // letter left with one digit, "E ≠ 3, 5" for digits ruled out, then "no

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "explain/check_reason.hpp"
 #include "explain/deduction.hpp"
 
 namespace lettercross {
@@ -57,6 +58,8 @@ struct StepFacts {
   Domains before{};
   Domains after{};  // once known digits are taken from the other letters
   bool contradiction = false;
+  // kDeduction: why a check that leaves many combinations rules its digits out.
+  CheckReason reason;
   // The earlier steps (1-based) whose conclusions this one reads.
   std::vector<int> uses;
 };

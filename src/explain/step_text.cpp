@@ -104,9 +104,93 @@ std::string carry_fact(int place, int carry) {
   return (carry == 0 ? std::string("no carry into the ") : std::string("a carry of 1 into the ")) + kPlaceNames[place];
 }
 
+// "0, 1 or 5".
+std::string or_list(DigitSet set) {
+  std::string text;
+  for (DigitSet left = set; left != 0; left &= left - 1) {
+    const bool last = (left & (left - 1)) == 0;
+    if (!text.empty()) text += last ? " or " : ", ";
+    text += digit_text(lowest_digit(left));
+  }
+  return text;
+}
+
+// One failure in words: what it says of the digits ruled out, after
+// "with E = 1 or 9" when it is said of them (`subject`, "" otherwise).
+struct FailureWords {
+  std::string subject;
+  std::string said;
+};
+
+FailureWords failure_words(const CheckReason& reason, const FailureGroup& group) {
+  const std::string name = group.letter >= 0 ? letter_text(group.letter) : "";
+  const std::string digits = or_list(group.digits);
+  const std::string subject = name + " = " + digits;
+  switch (group.why) {
+    case DigitFailure::kNoEnding:
+      switch (reason.pattern) {
+        case EndingPattern::kSquare: return {"", "no square ends in " + digits};
+        case EndingPattern::kFactorFive: return {"", "a product with a factor 5 ends in 0 or 5"};
+        case EndingPattern::kEvenFactor: return {"", letter_text(reason.even_factor) + " is even, so the product is even"};
+        case EndingPattern::kDigitsLeft: break;
+      }
+      // The shorter list: the units it takes, or those it never takes.
+      if (digit_count(group.endings) > 5) return {"", "with the digits left it never ends in " + digits};
+      return {"", "with the digits left it ends only in " + or_list(group.endings)};
+    case DigitFailure::kEndingsMiss:
+      if (group.endings != 0) {
+        return {subject, " it ends in " + or_list(group.endings) + ", which " + letter_text(group.other) + " cannot be"};
+      }
+      return {subject, " it never ends in " + or_list(group.needed) + ", all " + letter_text(group.other) + " has left"};
+    case DigitFailure::kNeedsOther:
+      if (group.needed == 0) return {subject, " no digit of " + letter_text(group.other) + " fits"};
+      return {subject, ", " + letter_text(group.other) + " would have to be " + or_list(group.needed)};
+    case DigitFailure::kTimesOne: return {"", "a factor 1 leaves the other factor's digit in the units"};
+    case DigitFailure::kSharesDigit: break;
+  }
+  if (group.repeaters != 0) {
+    std::vector<int> repeaters;
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+      if ((group.repeaters & (1u << letter)) != 0) repeaters.push_back(letter);
+    }
+    if (group.letter < 0) return {"", "a " + digits + " for " + letter_names(repeaters, "or") + " would need a second " + digits};
+    return {"", subject + " would give " + letter_names(repeaters, "or") + " the same digit"};
+  }
+  if (group.first >= 0) {
+    return {subject, ", " + letter_text(group.first) + " and " + letter_text(group.second) + " would share a digit"};
+  }
+  return {subject, ", two letters would share a digit"};
+}
+
+// "no square ends in 3, 7 or 8; E = 5 would give K the same digit"; digits
+// that fail alike are named together: "with E = 1 or 9, or B = 3, it ...".
+std::string failures_text(const CheckReason& reason) {
+  std::vector<FailureWords> merged;
+  for (const FailureGroup& group : reason.groups) {
+    FailureWords words = failure_words(reason, group);
+    auto same = std::find_if(merged.begin(), merged.end(), [&](const FailureWords& earlier) {
+      return earlier.said == words.said && earlier.subject.empty() == words.subject.empty();
+    });
+    if (same == merged.end()) {
+      merged.push_back(std::move(words));
+    } else if (!words.subject.empty()) {
+      same->subject += ", or " + words.subject;
+    }
+  }
+  std::string text;
+  for (const FailureWords& words : merged) {
+    // "with H = 5, or E = 5, it ...": the list of subjects closed by a comma.
+    const bool several = words.subject.find(", or ") != std::string::npos && words.said.front() == ' ';
+    text += (text.empty() ? "" : "; ") +
+            (words.subject.empty() ? words.said : "with " + words.subject + (several ? "," : "") + words.said);
+  }
+  return text;
+}
+
 // Why a check rules digits out: the combinations that survive when there
-// are at most three, else the pattern.
-std::string check_reason(const GridView& view, const Deduction& deduction, const Domains& before) {
+// are at most three, else what goes wrong with each digit ruled out.
+std::string check_text(const GridView& view, const Deduction& deduction, const Domains& before,
+                       const CheckReason& reason) {
   const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
   const bool sum = eq.relation.kind == RelationKind::kSum;
   std::string where;
@@ -144,6 +228,7 @@ std::string check_reason(const GridView& view, const Deduction& deduction, const
   }
   // A check that only settles a carry needs no pattern: the carry says it.
   if (deduction.after == before) return text;
+  if (reason.explained) return text + ": " + failures_text(reason);
   if (deduction.undecided >= 4) {
     return "a case analysis over " + letter_names(deduction.letters) + ": " + text + " in " +
            std::to_string(deduction.combinations) + " or more ways, none with the digits ruled out";
@@ -201,7 +286,8 @@ std::string length_reason(const GridView& view, const Deduction& deduction) {
   return text;
 }
 
-std::string reason_text(const GridView& view, const Deduction& deduction, const Domains& before) {
+std::string reason_text(const GridView& view, const StepFacts& step) {
+  const Deduction& deduction = step.deduction;
   switch (deduction.rule) {
     case Rule::kLeadingLetters:
       return letter_names(deduction.named) + (deduction.named.size() == 1 ? " leads a number" : " lead a number");
@@ -212,7 +298,7 @@ std::string reason_text(const GridView& view, const Deduction& deduction, const 
       if (deduction.named.empty()) return "the ten letters take all ten digits, yet no letter can be " + digit_text(deduction.digit);
       return "the ten letters take all ten digits, and only " + letter_text(deduction.named.front()) +
              " can still be " + digit_text(deduction.digit);
-    default: return check_reason(view, deduction, before);
+    default: return check_text(view, deduction, step.before, step.reason);
   }
 }
 
@@ -424,7 +510,7 @@ std::string step_text(const GridView& view, const StepFacts& step) {
   }
   const Deduction& deduction = step.deduction;
   std::string text = deduction.equation >= 0 ? view.equation[static_cast<std::size_t>(deduction.equation)].label + "; " : "";
-  text += reason_text(view, deduction, step.before);
+  text += reason_text(view, step);
   bool every_letter_empty = true;
   for (const DigitSet set : deduction.after) every_letter_empty &= set == 0;
   const std::string so = conclusion_text(deduction, step.before);

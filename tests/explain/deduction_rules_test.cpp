@@ -48,10 +48,8 @@ Domains domains_of(const std::string& text) {
 // The step the deduction makes from `state`, in words, and the state after it.
 std::string step_words(const GridView& view, const Deduction& deduction, HeldFacts& state) {
   StepFacts step;
-  step.deduction = deduction;
-  step.before = state.digits;
-  step.contradiction = !apply_deduction(deduction, state);
-  step.after = state.digits;
+  step.contradiction = !Explainer::take_deduction(deduction, state, step);
+  Explainer(view).add_reason(step);
   return step_text(view, step);
 }
 
@@ -152,10 +150,26 @@ TEST(DeductionRules, ChecksShowTheCombinationsThatSurviveOrThePattern) {
       {"00KAx00HB=KCKA", "K27 A5 H13 B3", CheckShape::kPlaces, 2,
        "Row 1: KA x HB = KCKA; in the last two places KA x HB ends in KA only for 25 x 13 = 325 and 75 x 13 = 975, "
        "so H = 1"},
-      // More than three combinations: the pattern, not the list.
+      // More than three combinations: what goes wrong with each digit ruled out, not the list.
       {"00ABx00CD=0EFG", "", CheckShape::kPlaces, 1,
-       "Row 1: AB x CD = EFG; in the units B x D ends in G: a product's last places come from its factors' last "
-       "places alone, so B \u2260 0, 1, D \u2260 0, 1, G \u2260 5, 9"},
+       "Row 1: AB x CD = EFG; in the units B x D ends in G: B = 0 would give D or G the same digit; a factor 1 "
+       "leaves the other factor's digit in the units; D = 0 would give B or G the same digit; G = 5 would give B or "
+       "D the same digit; with G = 9, two letters would share a digit, so B \u2260 0, 1, D \u2260 0, 1, "
+       "G \u2260 5, 9"},
+      // A square's units: the digits no square ends in, and those only K itself could give.
+      {"00AKx00BK=0CDE", "E13456789", CheckShape::kPlaces, 1,
+       "Row 1: AK x BK = CDE; in the units K x K ends in E: with K = 0 it ends in 0, which E cannot be; K = 1, 5 "
+       "or 6 would give E the same digit; no square ends in 3, 7 or 8; E = 5 would give K the same digit, so "
+       "E \u2260 3, 5, 7, 8, K \u2260 0, 1, 5, 6"},
+      // A factor known to be 5, and a factor whose digits are all even.
+      {"00ABx00CD=0EFG", "D5 G012346789", CheckShape::kPlaces, 1,
+       "Row 1: AB x CD = EFG; in the units B x D ends in G: B = 0 would give G the same digit; with B = 1, 3, 5, 7 "
+       "or 9 it ends in 5, which G cannot be; a product with a factor 5 ends in 0 or 5, so B \u2260 0, 1, 3, 5, 7, "
+       "9, G = 0"},
+      {"00ABx00CD=0EFG", "B2468 G123456789", CheckShape::kPlaces, 1,
+       "Row 1: AB x CD = EFG; in the units B x D ends in G: with D = 0 or 5 it ends in 0, which G cannot be; a "
+       "factor 1 leaves the other factor's digit in the units; with D = 6, B and G would share a digit; B is even, "
+       "so the product is even, so D \u2260 0, 1, 5, 6, G \u2260 1, 3, 5, 7, 9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

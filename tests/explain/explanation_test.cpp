@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "explain/clash_words.hpp"
@@ -52,13 +53,18 @@ void expect_solution_reached(const Explanation& explanation, const DigitTable& s
   }
 }
 
-TEST(Explanation, ExampleReachesTheSearchesSolutionWithTrueFacts) {
-  const auto puzzle = example_puzzle();
-  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+// The grid has one solution, and the explanation reaches it with true facts.
+void expect_sound_and_unique(const testing::LaidOutPuzzle& puzzle, const Explanation& explanation) {
   const SolutionSurvey survey = survey_solutions(puzzle.grid, 1);
   ASSERT_EQ(survey.count, 1);
   expect_solution_reached(explanation, survey.listed.front());
   expect_facts_hold(explanation, survey.listed.front());
+}
+
+TEST(Explanation, ExampleReachesTheSearchesSolutionWithTrueFacts) {
+  const auto puzzle = example_puzzle();
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+  ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
   EXPECT_LE(explanation.difficulty.level, Difficulty::kMedium);
   // The difficulty rates the whole walk; the leading letters, always first,
   // are not counted, nor is the solution.
@@ -154,35 +160,51 @@ const Step* first_split(const Explanation& explanation) {
   return nullptr;
 }
 
-// A split on a carry: the case that fails lists only the facts its failure
-// rests on, not everything found on the way.
+// The two-digit addition grid a person solves in a few lines: B = 0 from
+// row 3, column 1 leaves C three digits, one split on C whose two failing
+// cases each fail in a line, and the rest follows. Rated hard, not expert:
+// a small split is preferred to a check of four or more undecided letters.
+TEST(Explanation, TheTwoDigitAdditionGridTakesOneSmallSplitOnC) {
+  const auto puzzle = laid_out("00CC+000A=00CF", "+++", "00JH+000D=00GJ", "00HB+000E=00HE");
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+  ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
+  EXPECT_LE(explanation.steps.size(), 13u);  // with the leading letters and the solution
+  EXPECT_EQ(explanation.difficulty.level, Difficulty::kHard);
+  EXPECT_EQ(explanation.steps[1].text, "Row 3: HB + E = HE; in the units, B + E ends in E, so B = 0 and no carry into the tens");
+  const Step* split = first_split(explanation);
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(split->letters, std::vector<int>{letter_index('C')});
+  EXPECT_EQ(split->text.rfind("no rule makes progress; try each digit left for C (1, 2, 4):\n", 0), 0u) << split->text;
+  EXPECT_EQ(std::count(split->text.begin(), split->text.end(), '\n'), 3) << split->text;
+  for (const Step& step : explanation.steps) EXPECT_TRUE(&step == split || step.rule != Rule::kTrial) << step.text;
+}
+
+// A split on a letter: each case that fails lists only the facts its
+// failure rests on, not everything found on the way.
 TEST(Explanation, ACaseSplitListsOnlyWhatItsFailureDependsOn) {
   const auto puzzle = laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
-  const SolutionSurvey survey = survey_solutions(puzzle.grid, 1);
-  ASSERT_EQ(survey.count, 1);
-  expect_solution_reached(explanation, survey.listed.front());
-  expect_facts_hold(explanation, survey.listed.front());
+  ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
   const Step* split = first_split(explanation);
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(split->trial, 1);
   EXPECT_EQ(split->text,
-            "no rule makes progress; try each carry into the tens of Row 3 (0 or 1):\n"
-            "if no carry: A = 5, E = 7, G = 2 (Column 2), Row 1 fails\n"
-            "so a carry of 1 into the tens of Row 3");
+            "no rule makes progress; try each digit left for C (4, 6, 8):\n"
+            "if C = 4: no carry into the tens (Row 1), H = 1 (Row 2), E = 7, K = 6 (Row 3), Row 1 needs K = 4, but "
+            "C = 4\n"
+            "if C = 6: E = 8, H = 4, K = 7 (Row 3), A = 9 (Row 2), B = 0, G = 1 and no carry into the tens (Row 1), "
+            "Row 1 needs B = 1, but G = 1\n"
+            "so C = 8");
   ASSERT_EQ(explanation.difficulty.case_splits.size(), 1u);
-  EXPECT_EQ(explanation.difficulty.case_splits[0].cases, 2);
+  EXPECT_EQ(explanation.difficulty.case_splits[0].cases, 3);
 }
 
 // A split on a letter with many digits: a step per failing case, each with
 // only what its failure depends on; the split counts once.
 TEST(Explanation, ALetterSplitOverManyDigitsTellsACaseAStep) {
   const auto puzzle = laid_out("BDFH+000B=BDFA", "+-+", "000J-000G=000C", "BDFD+000H=BDBE");
-  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
-  const SolutionSurvey survey = survey_solutions(puzzle.grid, 1);
-  ASSERT_EQ(survey.count, 1);
-  expect_solution_reached(explanation, survey.listed.front());
-  expect_facts_hold(explanation, survey.listed.front());
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines, Walk::kWhole);
+  ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
   std::vector<const Step*> on_a;
   for (const Step& step : explanation.steps) {
     if (step.rule == Rule::kTrial && step.letters == std::vector<int>{letter_index('A')}) on_a.push_back(&step);

@@ -140,7 +140,9 @@ TEST(LeadingZero, ASweepOfGridsLedByZeroGivesTheSearchesVerdictAndNeverALeadingZ
       for (int letter = 0; letter < kLetterCount; ++letter) {
         if (made.grid.lead.flag[letter] == 0) continue;
         EXPECT_NE(step.fixed[letter], 0) << kLetters[letter] << " leads a number: " << step.text;
-        if (step.rule != Rule::kLeadingLetters) EXPECT_EQ(step.excluded[letter] & 1, 0) << step.text;
+        if (step.rule != Rule::kLeadingLetters) {
+          EXPECT_EQ(step.excluded[letter] & 1, 0) << step.text;
+        }
       }
     }
   }
