@@ -238,6 +238,7 @@ std::string take_option(int value, const char* argument, Options& options) {
       return "";
     case kAppendOption:
       options.append = true;
+      return "";
     case kAllOption:
       options.all_steps = true;
       return "";

@@ -167,6 +167,12 @@ TEST(CommandLine, OptionsAndOperandsInAnyOrder) {
   EXPECT_EQ(generate.options.output_dir, "out");
   EXPECT_TRUE(generate.options.answers);
 
+  // Each flag sets only its own option.
+  const CommandLine append = parse({"-g", "-o", "out", "--append"});
+  ASSERT_EQ(append.action, CommandLine::Action::kRun) << append.error;
+  EXPECT_TRUE(append.options.append);
+  EXPECT_FALSE(append.options.all_steps);
+
   // Level names are case-blind, as every other name; the level is kept in
   // the form the rest of the program knows.
   for (const std::string level : {"Hard", "HARD", "hard", "hArD"}) {

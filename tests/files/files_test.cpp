@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -245,7 +246,12 @@ TEST(ReplaceAtomically, SyncsItsOwnTemporaryBeforeTheRenameAndTheFolderAfter) {
   }
   ASSERT_EQ(order.size(), 3u);
   const std::string temporary = order[0].substr(std::string("fsync ").size());
-  EXPECT_TRUE(std::regex_match(temporary, std::regex("/d/p\\.[A-Za-z0-9]{6}"))) << temporary;
+  const std::string prefix = "/d/p.";
+  ASSERT_EQ(temporary.size(), prefix.size() + 6) << temporary;
+  EXPECT_EQ(temporary.compare(0, prefix.size(), prefix), 0) << temporary;
+  EXPECT_TRUE(std::all_of(temporary.begin() + prefix.size(), temporary.end(),
+                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+      << temporary;
   EXPECT_EQ(order[1], "rename " + temporary + " /d/p");
   EXPECT_EQ(order[2], "fsync /d");
 }
