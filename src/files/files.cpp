@@ -178,7 +178,7 @@ std::string temporary_name(const std::string& path, unsigned long attempt) {
                            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                            (made.fetch_add(1) * 0x9E3779B97F4A7C15ULL) ^ attempt;
   std::string name = path + ".";
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < kTemporarySigns; ++i) {
     mix ^= mix >> 29;
     mix *= 0xBF58476D1CE4E5B9ULL;
     name += kSigns[mix % (sizeof kSigns - 1)];

@@ -76,6 +76,9 @@ int sync_folder(FileSystem& files, const std::string& folder);
 // that two writers or a temporary left by a killed run cannot meet), which
 // is synced, renamed over `path`, and the folder synced. On failure the
 // temporary is removed and `path` is untouched. 0 or the errno.
+// How many letters or digits follow the dot of such a temporary's name, so
+// that a later run can know one left by a killed writer.
+constexpr std::size_t kTemporarySigns = 6;
 int replace_atomically(FileSystem& files, const std::string& path, std::string_view bytes, mode_t mode);
 
 // New files in one folder, taken back whole unless kept (write and adopt

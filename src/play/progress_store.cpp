@@ -17,8 +17,6 @@ namespace {
 
 // Far more than any real progress file (a thousand undo steps take 50 kB).
 constexpr off_t kLargestProgress = 1 << 20;
-// What a save's temporary puts after the progress file's name: a dot and six signs.
-constexpr std::size_t kTemporarySuffix = 7;
 constexpr const char* kProgressSuffix = ".progress";
 
 std::string error_text(int error) { return std::strerror(error); }
@@ -106,7 +104,7 @@ void ProgressStore::remove_stale_temporaries() {
     const std::string name = entry->d_name;
     // "<hash>.progress.XXXXXX" from a killed save, and "<hash>.progress.new" from
     // version 1.1; never "<hash>.progress.bad", which is kept for the user.
-    if (name.size() == own.size() + kTemporarySuffix - 1 && name.compare(0, own.size(), own) == 0) {
+    if (name.size() == own.size() + kTemporarySigns && name.compare(0, own.size(), own) == 0) {
       stale.push_back(name);
     } else if (name == own + "new") {
       stale.push_back(name);
