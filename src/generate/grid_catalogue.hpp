@@ -21,10 +21,17 @@ namespace lettercross {
 // and the default rule 271.
 constexpr std::size_t kMostSetsOfANarrowRule = 32;
 
+// A set held in reserve (OperatorRule::reserve_sets) is listed within this
+// many steps or taken as having no grids: the reserve's two sets with grids
+// take under 8.2 million, while three without any take up to 500 million,
+// seconds each.
+constexpr long kMostStepsListingAReserveSet = 10'000'000;
+
 class GridCatalogue {
  public:
-  // The rule's drawn sets, in its order.
-  explicit GridCatalogue(const std::vector<GridOperators>& sets);
+  // The rule's sets, in its order: those from `first_reserve` on are held
+  // in reserve.
+  GridCatalogue(const std::vector<GridOperators>& sets, std::size_t first_reserve);
 
   // Whether the set of that index in the rule's list is catalogued.
   bool lists(std::size_t set) const { return listed_[set]; }
@@ -35,6 +42,7 @@ class GridCatalogue {
 
  private:
   std::vector<GridOperators> sets_;
+  std::size_t first_reserve_;
   std::vector<bool> listed_;
   std::unique_ptr<std::once_flag[]> once_;
   mutable std::vector<std::vector<GridNumbers>> grids_;

@@ -51,7 +51,23 @@ OperatorRule drawing_by(OperatorRule rule, const std::function<int(const GridOpe
   std::vector<OperatorRule::DrawnSet> drawn = sets_drawn(rule, weight);
   if (drawn.empty()) drawn = sets_drawn(rule, [](const GridOperators&) { return 1; });
   rule.catalogue = nullptr;
+  rule.reserve_sets = nullptr;
   rule.drawn_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(std::move(drawn));
+  return rule;
+}
+
+// A narrow rule's sets built from the corner that the measured table does
+// not draw, each as likely as the others once drawn.
+OperatorRule holding_rare_sets_in_reserve(OperatorRule rule) {
+  if (rule.drawn_sets->size() > kMostSetsOfANarrowRule) return rule;
+  std::vector<OperatorRule::DrawnSet> reserve;
+  for (const GridOperators& ops : every_operator_set()) {
+    if (!follows_rule(ops, rule) || !built_from_the_corner(ops)) continue;
+    const bool drawn = std::any_of(rule.drawn_sets->begin(), rule.drawn_sets->end(),
+                                   [&](const OperatorRule::DrawnSet& set) { return set.ops == ops; });
+    if (!drawn) reserve.push_back({ops, reserve.size() + 1});
+  }
+  if (!reserve.empty()) rule.reserve_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(std::move(reserve));
   return rule;
 }
 
@@ -67,15 +83,24 @@ OperatorRule operator_rule(const std::optional<std::string>& ops) {
   for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  return listing_narrow_sets(drawing_only(rule, drawn_in_runs));
+  return listing_narrow_sets(holding_rare_sets_in_reserve(drawing_only(rule, drawn_in_runs)));
 }
 
 OperatorRule listing_narrow_sets(OperatorRule rule) {
   if (rule.drawn_sets->size() > kMostSetsOfANarrowRule) return rule;
   std::vector<GridOperators> listed;
-  for (const OperatorRule::DrawnSet& set : *rule.drawn_sets) listed.push_back(set.ops);
-  rule.catalogue = std::make_shared<const GridCatalogue>(listed);
+  for (std::size_t set = 0; set < listed_set_count(rule); ++set) listed.push_back(listed_set(rule, set));
+  rule.catalogue = std::make_shared<const GridCatalogue>(listed, rule.drawn_sets->size());
   return rule;
+}
+
+std::size_t listed_set_count(const OperatorRule& rule) {
+  return rule.drawn_sets->size() + (rule.reserve_sets ? rule.reserve_sets->size() : 0);
+}
+
+const GridOperators& listed_set(const OperatorRule& rule, std::size_t set) {
+  const std::size_t drawn = rule.drawn_sets->size();
+  return set < drawn ? (*rule.drawn_sets)[set].ops : (*rule.reserve_sets)[set - drawn].ops;
 }
 
 std::string impossible_rule_reason(const OperatorRule& rule) {

@@ -37,8 +37,15 @@ struct OperatorRule {
   // steered, drawn instead once the steered ones were refused
   // kRefusedBeforeWidening times in a row; null otherwise.
   std::shared_ptr<const std::vector<DrawnSet>> widened_sets;
+  // For a narrow --ops rule, the sets built from the corner that follow it
+  // but close too rarely to be drawn: a run draws them only once the grids
+  // of every drawn set are used up, so that it does not stop while grids
+  // are left, and a run that never gets there pays nothing to list them.
+  // Their indices follow those of drawn_sets; null otherwise.
+  std::shared_ptr<const std::vector<DrawnSet>> reserve_sets;
   // For a narrow --ops rule, the whole lists of grids of its sets built
-  // from the corner, by the index of the set in drawn_sets; null otherwise.
+  // from the corner, by the index of the set in drawn_sets then
+  // reserve_sets; null otherwise.
   std::shared_ptr<const GridCatalogue> catalogue;
 };
 
@@ -63,16 +70,22 @@ OperatorRule drawing_only(OperatorRule rule, bool (*sets)(const GridOperators&))
 // out.
 OperatorRule drawing_weighted(OperatorRule rule, int (*weight)(const GridOperators&));
 
-// The rule with a catalogue of its sets when it is narrow (draws at most
-// kMostSetsOfANarrowRule sets, as --ops values with one or two kinds do);
-// else the rule as it is.
+// The rule with a catalogue of its sets and of its reserve when it is
+// narrow (draws at most kMostSetsOfANarrowRule sets, as --ops values with
+// one or two kinds do); else the rule as it is.
 OperatorRule listing_narrow_sets(OperatorRule rule);
+
+// How many sets a rule's catalogue indexes: its drawn sets, then its reserve.
+std::size_t listed_set_count(const OperatorRule& rule);
+
+// The set of that index among drawn_sets then reserve_sets.
+const GridOperators& listed_set(const OperatorRule& rule, std::size_t set);
 
 // Six operators following the rule, one of the rule's drawn sets.
 GridOperators draw_operators(const OperatorRule& rule, RandomSource& random);
 
-// The same draw, as the index of the set in `sets` (a rule's drawn_sets or
-// widened_sets).
+// The same draw, as the index of the set in `sets` (a rule's drawn_sets,
+// widened_sets or reserve_sets).
 std::size_t draw_set(const std::vector<OperatorRule::DrawnSet>& sets, RandomSource& random);
 
 }  // namespace lettercross

@@ -30,8 +30,8 @@ class MadeGrids {
  public:
   explicit MadeGrids(const OperatorRule& rule)
       : catalogue_(rule.catalogue.get()),
-        unused_(rule.drawn_sets->size()),
-        used_up_(rule.drawn_sets->size(), false) {}
+        unused_(listed_set_count(rule)),
+        used_up_(listed_set_count(rule), false) {}
 
   // The puzzle to take for `made`: its own when its grid is new, else
   // another; nothing when none came (`end` says why).
@@ -41,11 +41,7 @@ class MadeGrids {
       if (made.puzzle->set >= 0) {
         if (std::optional<GeneratedPuzzle> listed = unused_listed(made)) return listed;
         used_up_[static_cast<std::size_t>(made.puzzle->set)] = true;
-        // A set with no grid at all is never drawn to be found used up.
-        for (std::size_t set = 0; set < used_up_.size(); ++set) {
-          if (catalogue_->lists(set) && catalogue_->grids(set).empty()) used_up_[set] = true;
-        }
-        if (std::all_of(used_up_.begin(), used_up_.end(), [](bool used_up) { return used_up; })) {
+        if (every_set_used_up()) {
           every_grid_ = true;
           end = GenerationEnd::kRanOut;
           return std::nullopt;
@@ -69,6 +65,18 @@ class MadeGrids {
   RunTally tally() const { return {made_, every_grid_}; }
 
  private:
+  // A set with no grid at all is never drawn to be found used up: it counts
+  // as used up once listed. Sets are listed only as far as the first that
+  // still has grids, so a reserve is not listed while drawn sets are left.
+  bool every_set_used_up() {
+    for (std::size_t set = 0; set < used_up_.size(); ++set) {
+      if (used_up_[set]) continue;
+      if (!catalogue_->lists(set) || !catalogue_->grids(set).empty()) return false;
+      used_up_[set] = true;
+    }
+    return true;
+  }
+
   // The first unused grid of the catalogue from the puzzle's own place on,
   // that has one solution and that the filter keeps; nothing when the
   // set's grids are used up.

@@ -1,5 +1,6 @@
 #include "generate/puzzle_generator.hpp"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -16,6 +17,10 @@ PuzzleGenerator::PuzzleGenerator(std::uint64_t seed, const OperatorRule& rule, P
 
 std::optional<GeneratedPuzzle> PuzzleGenerator::next(const std::vector<bool>* left_out) {
   const GridCatalogue* catalogue = rule_.catalogue.get();
+  // Once every drawn set is used up, the rarer ones held in reserve are drawn.
+  const bool reserve = left_out != nullptr && rule_.reserve_sets &&
+                       std::all_of(left_out->begin(), left_out->begin() + static_cast<long>(rule_.drawn_sets->size()),
+                                   [](bool out) { return out; });
   for (long refused = 0; refused < most_refused_;) {
     // A few draws of numbers for each draw of operators: drawing is most of
     // the work, and a rarely closing set of operators gets its fair chance.
@@ -24,10 +29,11 @@ std::optional<GeneratedPuzzle> PuzzleGenerator::next(const std::vector<bool>* le
     // measured, or operators asked for that seldom give it) draws from all
     // of its rule's sets for the rest of this puzzle.
     const bool widened = rule_.widened_sets && refused >= kRefusedBeforeWidening;
-    const std::vector<OperatorRule::DrawnSet>& sets = widened ? *rule_.widened_sets : *rule_.drawn_sets;
-    const std::size_t set = draw_set(sets, random_);
+    const std::vector<OperatorRule::DrawnSet>& sets =
+        widened ? *rule_.widened_sets : reserve ? *rule_.reserve_sets : *rule_.drawn_sets;
+    const std::size_t set = draw_set(sets, random_) + (reserve && !widened ? rule_.drawn_sets->size() : 0);
     if (!widened && left_out != nullptr && (*left_out)[set]) continue;
-    const GridOperators ops = sets[set].ops;
+    const GridOperators ops = widened ? sets[set].ops : listed_set(rule_, set);
     std::optional<GridNumbers> numbers;
     long place = -1;
     if (!widened && catalogue != nullptr && catalogue->lists(set)) {

@@ -40,8 +40,9 @@ class PuzzleGenerator {
 
   // The next puzzle; nothing once the filter has refused most_refused
   // puzzles in a row. `left_out`, by the index of the set in the rule's
-  // drawn sets: sets not to draw (a run's used-up catalogued sets); at least
-  // one must be drawable.
+  // catalogue (drawn sets, then reserve): sets not to draw (a run's used-up
+  // catalogued sets); at least one must be drawable. When every drawn set
+  // is left out, the reserve is drawn.
   std::optional<GeneratedPuzzle> next(const std::vector<bool>* left_out = nullptr);
 
   // The grid at `place` of the catalogue list of `like`'s set, in `like`'s

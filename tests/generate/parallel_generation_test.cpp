@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <set>
 #include <string>
@@ -115,6 +116,50 @@ TEST(ParallelGeneration, ANarrowRuleMakesEachOfItsGridsOnceAndSaysWhenTheyRunOut
   run.count = tally.grids;
   run.jobs = 1;
   EXPECT_EQ(run_texts(run).size(), made.size());
+}
+
+// Once the drawn sets' grids are used up, a run goes on with the sets held
+// in reserve, and says it ran out only when those are used up too.
+TEST(ParallelGeneration, ANarrowRuleGoesOnWithItsReserveOnceItsDrawnSetsAreUsedUp) {
+  const GridOperators drawn = {OpCode::kDivide, OpCode::kSubtract, OpCode::kSubtract,
+                               OpCode::kDivide, OpCode::kDivide, OpCode::kSubtract};
+  const GridOperators held = {OpCode::kDivide, OpCode::kSubtract, OpCode::kSubtract,
+                              OpCode::kDivide, OpCode::kSubtract, OpCode::kDivide};
+  PuzzleRun run = run_of(9, 1000, 2);
+  run.rule = drawing_only(operator_rule(std::string(":-")), [](const GridOperators& ops) {
+    return ops == GridOperators{OpCode::kDivide, OpCode::kSubtract, OpCode::kSubtract,
+                                OpCode::kDivide, OpCode::kDivide, OpCode::kSubtract};
+  });
+  ASSERT_EQ(run.rule.drawn_sets->size(), 1u);
+  run.rule.reserve_sets = std::make_shared<const std::vector<OperatorRule::DrawnSet>>(
+      std::vector<OperatorRule::DrawnSet>{{held, 1}});
+  run.rule = listing_narrow_sets(run.rule);
+  ASSERT_EQ(listed_set_count(run.rule), 2u);
+  const std::size_t drawn_grids = run.rule.catalogue->grids(0).size();
+  const std::size_t held_grids = run.rule.catalogue->grids(1).size();
+  ASSERT_GT(drawn_grids, 5u);
+  ASSERT_GT(held_grids, 5u);
+
+  std::set<GridOperators> sets_made;
+  std::set<std::vector<int>> made;
+  long order = 0;
+  long first_held = -1;
+  long last_drawn = -1;
+  RunTally tally;
+  const GenerationEnd end = generate_run(run, [&](long, const GeneratedPuzzle& puzzle) {
+    made.insert(std::vector<int>(puzzle.numbers.begin(), puzzle.numbers.end()));
+    sets_made.insert(puzzle.ops);
+    if (puzzle.ops == held && first_held < 0) first_held = order;
+    if (puzzle.ops == drawn) last_drawn = order;
+    ++order;
+    return true;
+  }, &tally);
+  EXPECT_EQ(end, GenerationEnd::kRanOut);
+  EXPECT_TRUE(tally.every_grid);
+  EXPECT_EQ(sets_made, (std::set<GridOperators>{drawn, held}));
+  EXPECT_LT(last_drawn, first_held) << "the reserve is drawn only once the drawn set is used up";
+  EXPECT_EQ(static_cast<std::size_t>(tally.grids), made.size());
+  EXPECT_LE(made.size(), drawn_grids + held_grids);
 }
 
 // The same numbers in other letters are the same puzzle to a solver.
