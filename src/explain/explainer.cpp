@@ -493,6 +493,8 @@ bool Explainer::split_again(const StepFacts& split, HeldFacts& state, std::optio
   int deepest = 0;
   for (const CaseFacts& earlier : was.cases) {
     const bool open = was.letter < 0 || (state.digits[was.letter] & digit_bit(earlier.digit)) != 0;
+    // The carry whose case held is what the split concludes: it is said.
+    if (was.letter < 0 && !earlier.refuted) trial->cases.push_back(earlier);
     if (!earlier.refuted || !open) continue;
     CaseFacts facts;
     facts.digit = earlier.digit;
@@ -619,9 +621,8 @@ bool Explainer::take_split(StepFacts split, bool several, HeldFacts& state, Run&
   state.digits = taken.after;
   if (taken.trial->letter < 0) {
     const TrialFacts& trial = *taken.trial;
-    const int carry = trial.cases[0].refuted ? 1 : 0;
     state.carries[static_cast<std::size_t>(trial.equation)][static_cast<std::size_t>(trial.place)] =
-        static_cast<signed char>(carry);
+        static_cast<signed char>(settled_carry(trial));
   }
   return true;
 }

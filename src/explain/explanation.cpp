@@ -86,7 +86,7 @@ Step make_step(const GridView& view, const StepFacts& facts, const StepProvenanc
   }
   if (facts.kind == StepKind::kTrial && facts.trial->letter < 0 && !facts.contradiction) {
     const TrialFacts& trial = *facts.trial;
-    step.carries.push_back({trial.equation, trial.place, trial.cases[0].refuted ? 1 : 0});
+    step.carries.push_back({trial.equation, trial.place, settled_carry(trial)});
   }
   return step;
 }
