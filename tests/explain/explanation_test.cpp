@@ -135,6 +135,19 @@ TEST(Explanation, AStepUsesTheSplitThatSettledTheCarryItReads) {
   ASSERT_NE(reader, explanation.steps.end()) << split->text;
 }
 
+// Taken again in the slice, a split over a carry keeps only the case that
+// fails; it still ends with the carry that holds, in its words and its facts.
+TEST(Explanation, AKeptSplitOverACarrySaysTheCarryWhoseCaseHolds) {
+  const auto puzzle = laid_out("0HAB:00DF=00CF", "+x+", "EAJA+00CH=EAAB", "EBBH-0HKE=EAEG");
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+  const auto split = std::find_if(explanation.steps.begin(), explanation.steps.end(),
+                                  [](const Step& step) { return step.trial > 0 && !step.carries.empty(); });
+  ASSERT_NE(split, explanation.steps.end());
+  EXPECT_NE(split->text.find("\nif a carry of 1: "), std::string::npos) << split->text;
+  EXPECT_EQ(split->text.substr(split->text.rfind('\n') + 1), "so no carry into the tens of Row 2");
+  EXPECT_EQ(split->carries, (std::vector<CarryFact>{{1, 1, 0}}));
+}
+
 TEST(Explanation, GeneratedUniquePuzzlesReachTheSearchesSolutionWithTrueFacts) {
   std::mt19937 rng(12);
   int unique = 0;
