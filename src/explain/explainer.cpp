@@ -1,6 +1,7 @@
 #include "explain/explainer.hpp"
 
 #include <algorithm>
+#include <bitset>
 
 #include "explain/deduction_rules.hpp"
 #include "explain/place_checks.hpp"
@@ -11,6 +12,13 @@ namespace {
 // Beyond this many combinations of a check's letters a person would not
 // try them one by one; the check waits until fewer digits are open.
 constexpr long kMostCombinations = 20000;
+
+// The conclusions of one case a later one depends on, one bit each; a case
+// that draws more than this many gives up (it is never wrong to keep a digit).
+constexpr std::size_t kMostLinks = 160;
+// A slot per letter and one for the carries of each conclusion.
+constexpr std::size_t kSlots = kLetterCount + 1;
+using FactSet = std::bitset<kMostLinks * kSlots>;
 
 using NamedRule = std::optional<Deduction> (*)(const GridView&, const Domains&);
 constexpr NamedRule kNamedRules[] = {leading_letters_rule, identity_rule, length_rule, all_different_rule};
@@ -220,6 +228,94 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
     if (best) return best;
   }
   return best;
+}
+
+bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>& chain, bool& cut) const {
+  HeldFacts state = start;
+  // A case never tries a 0 for a leading letter: that needs no saying.
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if (view_.lead.flag[letter] != 0) state.digits[letter] &= static_cast<DigitSet>(~digit_bit(0));
+  }
+  if (!settle_known_digits(state.digits)) {
+    chain.clear();
+    return true;
+  }
+  std::vector<ChainLink> links;
+  // What each letter's digits (and each carry) rest on: for every earlier
+  // conclusion, which of its letters (slot 10: its carries) they use.
+  std::array<FactSet, kLetterCount> letter_needs{};
+  std::array<std::array<FactSet, 4>, 6> carry_needs{};
+  auto collect = [&](const FactSet& needed) {
+    chain.clear();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      ChainLink& link = links[i];
+      link.shown = 0;
+      for (int slot = 0; slot < kLetterCount; ++slot) {
+        if (needed[i * kSlots + static_cast<std::size_t>(slot)]) link.shown |= digit_bit(slot);
+      }
+      link.shows_carry = needed[i * kSlots + kLetterCount];
+      if (link.shown != 0 || link.shows_carry || link.contradiction) chain.push_back(std::move(link));
+    }
+  };
+  for (;;) {
+    if (links.size() + 1 >= kMostLinks) {
+      cut = true;
+      return false;
+    }
+    std::optional<Deduction> deduction = next_deduction(state, -1, false);
+    if (!deduction) break;
+    FactSet needs;
+    if (deduction->rule == Rule::kAllDifferent) {
+      for (const FactSet& letter : letter_needs) needs |= letter;
+    }
+    for (const int letter : deduction->letters) needs |= letter_needs[static_cast<std::size_t>(letter)];
+    if (deduction->shape == CheckShape::kColumn && deduction->carry_in >= 0) {
+      needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(deduction->column)];
+    }
+    ChainLink link;
+    link.before = state.digits;
+    HeldFacts next = state;
+    link.contradiction = !apply_deduction(*deduction, next);
+    link.after = next.digits;
+    link.deduction = std::move(*deduction);
+    const std::size_t at = links.size();
+    if (link.contradiction) {
+      // What left a letter empty: the letters that held its digits, too.
+      for (int letter = 0; letter < kLetterCount; ++letter) {
+        if (next.digits[letter] != 0 && link.deduction.after[letter] != 0) continue;
+        for (int other = 0; other < kLetterCount; ++other) {
+          if (is_single(state.digits[other]) && (state.digits[other] & state.digits[letter]) != 0) {
+            needs |= letter_needs[static_cast<std::size_t>(other)];
+          }
+        }
+        needs |= letter_needs[static_cast<std::size_t>(letter)];
+      }
+      if (link.deduction.clash_holder >= 0) needs |= letter_needs[static_cast<std::size_t>(link.deduction.clash_holder)];
+      links.push_back(std::move(link));
+      collect(needs);
+      return true;
+    }
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+      if (next.digits[letter] == state.digits[letter]) continue;
+      FactSet& letter_need = letter_needs[static_cast<std::size_t>(letter)];
+      letter_need |= needs;
+      letter_need.set(at * kSlots + static_cast<std::size_t>(letter));
+    }
+    for (const auto& [place, carry] : link.deduction.settled) {
+      FactSet& carry_need =
+          carry_needs[static_cast<std::size_t>(link.deduction.equation)][static_cast<std::size_t>(place)];
+      carry_need = needs;
+      carry_need.set(at * kSlots + kLetterCount);
+    }
+    links.push_back(std::move(link));
+    state = next;
+  }
+  if (all_known(state.digits)) return false;
+  if (depth == 0) {
+    cut = true;
+    return false;
+  }
+  return split_in_case(state, depth - 1, links, chain, cut);
 }
 
 bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
