@@ -36,8 +36,8 @@ Arithmetic arithmetic(const PuzzleGrid& grid, int equation) {
 LetterMask tail_mask(const NumberCell& number, int places) {
   LetterMask mask = 0;
   for (int i = 4 - places; i < 4; ++i) {
-    if (number.code[static_cast<std::size_t>(i)] != kPaddingZero)
-      mask |= 1u << number.code[static_cast<std::size_t>(i)];
+    const LetterCode code = number.code[static_cast<std::size_t>(i)];
+    if (code != kPaddingZero) mask |= static_cast<LetterMask>(1u << code);
   }
   return mask;
 }
@@ -160,8 +160,9 @@ class Search {
     std::vector<DigitSet> sets;
     auto add = [&](int letter) {
       DigitSet set = open(letter);
-      if (fixed_letter >= 0)
+      if (fixed_letter >= 0) {
         set &= letter == fixed_letter ? digit_bit(fixed_digit) : static_cast<DigitSet>(~digit_bit(fixed_digit));
+      }
       sets.push_back(set);
     };
     for (std::size_t i = tried; i < order_.size(); ++i) add(order_[i]);
@@ -179,9 +180,9 @@ class Search {
 
   static bool augment(const std::vector<DigitSet>& sets, int who, std::array<int, 10>& holder,
                       std::array<bool, 10>& seen) {
+    const DigitSet set = sets[static_cast<std::size_t>(who)];
     for (int digit = 0; digit < 10; ++digit) {
-      if ((sets[static_cast<std::size_t>(who)] & digit_bit(digit)) == 0 || seen[static_cast<std::size_t>(digit)])
-        continue;
+      if ((set & digit_bit(digit)) == 0 || seen[static_cast<std::size_t>(digit)]) continue;
       seen[static_cast<std::size_t>(digit)] = true;
       int& held = holder[static_cast<std::size_t>(digit)];
       if (held < 0 || augment(sets, held, holder, seen)) {
@@ -221,8 +222,9 @@ class Search {
     for (int letter = 0; letter < kLetterCount; ++letter) {
       const DigitSet gone = conclusion_.gone[static_cast<std::size_t>(letter)];
       if ((involved_ & (1u << letter)) != 0) {
-        if ((gone & digit_bit(digit_[letter])) != 0)
+        if ((gone & digit_bit(digit_[letter])) != 0) {
           return assignment() + "keeps " + kLetters[letter] + " = " + std::to_string(digit_[letter]);
+        }
         continue;
       }
       for (DigitSet left = gone & open(letter); left != 0; left &= left - 1) {

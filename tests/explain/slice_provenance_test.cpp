@@ -17,7 +17,6 @@
 namespace lettercross {
 namespace {
 
-using testing::CarryClaim;
 using testing::Conclusion;
 using testing::Premises;
 
@@ -116,8 +115,9 @@ Premises premises_of(const Explanation& explanation, const Step& step) {
       if (earlier.fixed[letter] >= 0) digits &= digit_bit(earlier.fixed[letter]);
       digits &= static_cast<DigitSet>(~earlier.excluded[letter]);
     }
-    for (const CarryFact& carry : earlier.carries)
+    for (const CarryFact& carry : earlier.carries) {
       premises.carries.push_back({carry.equation, carry.place, carry.carry});
+    }
   }
   return premises;
 }
@@ -162,8 +162,8 @@ std::string step_fault(const PuzzleGrid& grid, const StepFacts& facts, const Ste
   if (facts.trial->letter < 0) return "";
   Premises after = premises;
   for (const CaseFacts& tried : facts.trial->cases) {
-    if (tried.refuted)
-      after.digits[static_cast<std::size_t>(facts.trial->letter)] &= static_cast<DigitSet>(~digit_bit(tried.digit));
+    if (!tried.refuted) continue;
+    after.digits[static_cast<std::size_t>(facts.trial->letter)] &= static_cast<DigitSet>(~digit_bit(tried.digit));
   }
   return testing::counterexample(grid, 0, after, conclusion_of(step, premises));
 }
