@@ -96,6 +96,17 @@ class Explainer {
   // letter with two or three digits, each case failing by the rules alone,
   // and a kDeduction step (nothing) when there is none.
   StepFacts trial_step(const HeldFacts& state, bool small_only, bool& several) const;
+  // Each digit left for `letter` tried from `state`, a case failing by the
+  // rules and splits nested at most `depth` deep; with `every_case_fails`,
+  // nothing as soon as one case does not fail.
+  // Ends a case that the rules took as far as they go, with `links` the
+  // conclusions drawn in it: a split on a letter with the fewest digits left,
+  // each case failing with splits nested at most `depth` deep. False when
+  // one does not fail; else `chain` holds the links and the split.
+  bool split_in_case(const HeldFacts& state, int depth, std::vector<ChainLink>& links, std::vector<ChainLink>& chain,
+                     bool& cut) const;
+  std::shared_ptr<TrialFacts> split_letter(const HeldFacts& state, int letter, int depth, bool every_case_fails,
+                                           bool& cut) const;
   // Adds the split (or the several solutions it found) to the run and
   // takes its conclusion into `state`; false once the run has ended.
   bool take_split(StepFacts split, bool several, HeldFacts& state, Run& run) const;

@@ -1,11 +1,11 @@
 #include "explain/explanation.hpp"
 
-#include <algorithm>
 #include <limits>
 
 #include "explain/explainer.hpp"
 #include "explain/knowledge_clash.hpp"
 #include "explain/solution_slice.hpp"
+#include "explain/step_provenance.hpp"
 #include "explain/step_text.hpp"
 #include "results/answer_line.hpp"
 #include "solver/scratch_dependence.hpp"
@@ -59,63 +59,8 @@ Rule step_rule(const StepFacts& facts) {
   return Rule::kSolution;
 }
 
-// Every letter whose digits a step reads: a bounds step reads the range of
-// each letter of its equation, a digit only one letter can take reads every
-// letter's digits, the leading letters the letters they name.
-std::vector<int> letters_read(const GridView& view, const Deduction& deduction) {
-  switch (deduction.rule) {
-    case Rule::kBounds:
-      return tail_letters(view, view.equation[static_cast<std::size_t>(deduction.equation)].relation, 4);
-    case Rule::kAllDifferent: {
-      std::vector<int> every(kLetterCount);
-      for (int letter = 0; letter < kLetterCount; ++letter) every[static_cast<std::size_t>(letter)] = letter;
-      return every;
-    }
-    case Rule::kLeadingLetters: return deduction.named;
-    default: return deduction.letters;
-  }
-}
-
-// The earlier steps whose conclusions about the letters (or the carry) a
-// step reads: for each, the last step that narrowed it.
-std::vector<int> steps_used(const GridView& view, const std::vector<StepFacts>& run, std::size_t at) {
-  const StepFacts& facts = run[at];
-  std::vector<int> letters;
-  if (facts.kind == StepKind::kDeduction) letters = letters_read(view, facts.deduction);
-  if (facts.kind == StepKind::kTrial && facts.trial->letter >= 0) letters = {facts.trial->letter};
-  std::vector<int> uses;
-  auto add = [&](std::size_t step) {
-    const int number = static_cast<int>(step) + 1;
-    if (std::find(uses.begin(), uses.end(), number) == uses.end()) uses.push_back(number);
-  };
-  for (const int letter : letters) {
-    for (std::size_t earlier = at; earlier-- > 0;) {
-      if (run[earlier].before[letter] != run[earlier].after[letter]) {
-        add(earlier);
-        break;
-      }
-    }
-  }
-  const Deduction& deduction = facts.deduction;
-  if (facts.kind == StepKind::kDeduction && deduction.shape == CheckShape::kColumn && deduction.carry_in >= 0 &&
-      deduction.column > 0) {
-    for (std::size_t earlier = at; earlier-- > 0;) {
-      const Deduction& before = run[earlier].deduction;
-      if (run[earlier].kind != StepKind::kDeduction || before.equation != deduction.equation) continue;
-      const bool settles = std::any_of(before.settled.begin(), before.settled.end(),
-                                       [&](const std::array<int, 2>& fact) { return fact[0] == deduction.column; });
-      if (settles) {
-        add(earlier);
-        break;
-      }
-    }
-  }
-  std::sort(uses.begin(), uses.end());
-  return uses;
-}
-
-Step make_step(const GridView& view, const std::vector<StepFacts>& run, std::size_t at, int first_number) {
-  const StepFacts& facts = run[at];
+// The step as shown, `uses` from what the steps before it concluded.
+Step make_step(const GridView& view, const StepFacts& facts, const StepProvenance& provenance) {
   Step step;
   step.rule = step_rule(facts);
   if (facts.kind == StepKind::kDeduction && facts.deduction.equation >= 0) {
@@ -135,13 +80,13 @@ Step make_step(const GridView& view, const std::vector<StepFacts>& run, std::siz
     if (facts.trial->letter >= 0) step.letters = {facts.trial->letter};
     step.trial = facts.kind == StepKind::kTrial ? facts.trial->depth : 1;
   }
-  for (const int used : steps_used(view, run, at)) step.uses.push_back(used + first_number - 1);
+  for (const int used : provenance.uses(facts)) step.uses.push_back(used + 1);
   if (facts.kind == StepKind::kDeduction) {
     for (const auto& [place, carry] : facts.deduction.settled) step.carries.push_back({facts.deduction.equation, place, carry});
   }
   if (facts.kind == StepKind::kTrial && facts.trial->letter < 0 && !facts.contradiction) {
     const TrialFacts& trial = *facts.trial;
-    step.carries.push_back({trial.equation, trial.place, trial.cases[0].refuted ? 1 : 0});
+    step.carries.push_back({trial.equation, trial.place, settled_carry(trial)});
   }
   return step;
 }
@@ -156,7 +101,11 @@ Explanation explanation_of(const GridView& view, const PuzzleGrid& grid, const R
     case RunEnd::kNone: explanation.outcome = Outcome::kNone; break;
     case RunEnd::kUnfinished: explanation.outcome = Outcome::kUnfinished; break;
   }
-  for (std::size_t at = 0; at < shown.steps.size(); ++at) explanation.steps.push_back(make_step(view, shown.steps, at, 1));
+  StepProvenance provenance(view);
+  for (std::size_t at = 0; at < shown.steps.size(); ++at) {
+    explanation.steps.push_back(make_step(view, shown.steps[at], provenance));
+    provenance.record(shown.steps[at], static_cast<int>(at));
+  }
   for (const StepFacts& step : run.steps) add_step(explanation.difficulty, step);
   if (explanation.outcome == Outcome::kSeveral) {
     explanation.steps.back().text += "; " + open_letters_text(survey_solutions(grid, 0));

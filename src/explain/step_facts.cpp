@@ -9,6 +9,14 @@ bool any_empty(const Domains& domains) {
   return false;
 }
 
+int settled_carry(const TrialFacts& trial) {
+  DigitSet left = digit_bit(0) | digit_bit(1);
+  for (const CaseFacts& facts : trial.cases) {
+    if (facts.refuted) left &= static_cast<DigitSet>(~digit_bit(facts.digit));
+  }
+  return is_single(left) ? lowest_digit(left) : -1;
+}
+
 bool settle_known_digits(Domains& domains) {
   for (bool changed = true; changed;) {
     changed = false;

@@ -49,6 +49,10 @@ struct TrialFacts {
   bool continues = false;
 };
 
+// The carry a split over a carry settles: the one whose case does not fail;
+// -1 when both fail.
+int settled_carry(const TrialFacts& trial);
+
 enum class StepKind { kDeduction, kTrial, kSeveral, kSolution };
 
 struct StepFacts {

@@ -94,7 +94,7 @@ TEST_F(ExplainModeTest, JsonIsOneObjectWithTheStepsAndTheDifficulty) {
   EXPECT_EQ(steps[1]["trial"], 0);
   EXPECT_EQ(steps[2]["excluded"]["H"], nlohmann::json::array({4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(steps[2]["letters"], nlohmann::json::array({"B", "H"}));
-  EXPECT_EQ(steps[2]["uses"], nlohmann::json::array({2}));
+  EXPECT_EQ(steps[2]["uses"], nlohmann::json::array({1, 2}));
   EXPECT_EQ(steps[3]["carries"], nlohmann::json::parse(R"([{"equation":"Column 1","place":1,"carry":0}])"));
   const nlohmann::json solution = nlohmann::json::parse(R"({"A":5,"B":1,"C":7,"D":3,"E":0,"F":9,"G":6,"H":2,"J":8,"K":4})");
   EXPECT_EQ(steps.back()["fixed"], solution);

@@ -10,6 +10,7 @@
 
 #include "explain/clash_words.hpp"
 #include "explain/explained_puzzle.hpp"
+#include "explain/grid_view.hpp"
 #include "solver/puzzle_generator.hpp"
 #include "solver/solution_survey.hpp"
 
@@ -111,9 +112,40 @@ TEST(Explanation, ExampleStartsWithTheLeadingLettersThenTheLength) {
   EXPECT_EQ(explanation.steps[2].text,
             "Row 3: BECA + BKHK = HKFF; in the thousands, B + B + (0 or 1) = H only for 1 + 1 = 2 and 1 + 1 + 1 = 3, "
             "so H \u2260 4, 5, 6, 7, 8, 9");
-  EXPECT_EQ(explanation.steps[2].uses, std::vector<int>{2});
+  // H lost its 0 to the leading letters and its 1 to B = 1: both steps.
+  EXPECT_EQ(explanation.steps[2].uses, (std::vector<int>{1, 2}));
   // The letters of a column, not of the whole equation.
   EXPECT_EQ(explanation.steps[2].letters, (std::vector<int>{letter_index('B'), letter_index('H')}));
+}
+
+// A carry settled by a split over it is a fact like a digit: the check
+// that reads the carry names the split among the steps it uses.
+TEST(Explanation, AStepUsesTheSplitThatSettledTheCarryItReads) {
+  const auto puzzle = laid_out("00GG+BCEC=BCBE", "x--", "0EEA+FHJF=FKCE", "GHCK-EFBK=EGHD");
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+  const auto split = std::find_if(explanation.steps.begin(), explanation.steps.end(),
+                                  [](const Step& step) { return step.trial > 0 && !step.carries.empty(); });
+  ASSERT_NE(split, explanation.steps.end());
+  const int number = static_cast<int>(split - explanation.steps.begin()) + 1;
+  const CarryFact settled = split->carries.front();
+  const auto reader = std::find_if(split + 1, explanation.steps.end(), [&](const Step& step) {
+    return step.equation.rfind(equation_name(settled.equation), 0) == 0 &&
+           std::find(step.uses.begin(), step.uses.end(), number) != step.uses.end();
+  });
+  ASSERT_NE(reader, explanation.steps.end()) << split->text;
+}
+
+// Taken again in the slice, a split over a carry keeps only the case that
+// fails; it still ends with the carry that holds, in its words and its facts.
+TEST(Explanation, AKeptSplitOverACarrySaysTheCarryWhoseCaseHolds) {
+  const auto puzzle = laid_out("0HAB:00DF=00CF", "+x+", "EAJA+00CH=EAAB", "EBBH-0HKE=EAEG");
+  const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
+  const auto split = std::find_if(explanation.steps.begin(), explanation.steps.end(),
+                                  [](const Step& step) { return step.trial > 0 && !step.carries.empty(); });
+  ASSERT_NE(split, explanation.steps.end());
+  EXPECT_NE(split->text.find("\nif a carry of 1: "), std::string::npos) << split->text;
+  EXPECT_EQ(split->text.substr(split->text.rfind('\n') + 1), "so no carry into the tens of Row 2");
+  EXPECT_EQ(split->carries, (std::vector<CarryFact>{{1, 1, 0}}));
 }
 
 TEST(Explanation, GeneratedUniquePuzzlesReachTheSearchesSolutionWithTrueFacts) {
