@@ -79,11 +79,12 @@ bool digit_taken(const Domains& domains, int letter, int digit) {
 
 }  // namespace
 
-Explainer::Explainer(const GridView& view, CheckRecall recall)
+Explainer::Explainer(const GridView& view, CheckRecall recall, StepUse use)
     : view_(view),
       checks_(place_checks(view, open_domains())),
       memo_(checks_.size() + 6),
-      use_memo_(recall == CheckRecall::kMemo) {
+      use_memo_(recall == CheckRecall::kMemo),
+      worded_(use == StepUse::kWorded) {
   for (const PlaceCheck& check : checks_) named_.push_back(is_named_check(view, check));
   for (std::size_t e = 0; e < 6; ++e) equation_letters_[e] = tail_letters(view, view.equation[e].relation, 4);
 }
@@ -592,7 +593,7 @@ bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
     if (deduction->equation >= 0) last_equation = deduction->equation;
     HeldFacts next = state;
     step.contradiction = !take_deduction(std::move(*deduction), next, step);
-    add_reason(step);
+    if (worded_) add_reason(step);
     run.steps.push_back(std::move(step));
     if (run.steps.back().contradiction) {
       run.end = RunEnd::kNone;

@@ -34,9 +34,14 @@ int tool_tier(const Deduction& deduction);
 // same digits again, or tries it afresh each time: the two give the same steps.
 enum class CheckRecall { kMemo, kAfresh };
 
+// Whether the steps are for words (a check's reason why its digits go is
+// found) or only to be rated, which reads none of that.
+enum class StepUse { kWorded, kRated };
+
 class Explainer {
  public:
-  explicit Explainer(const GridView& view, CheckRecall recall = CheckRecall::kMemo);
+  explicit Explainer(const GridView& view, CheckRecall recall = CheckRecall::kMemo,
+                     StepUse use = StepUse::kWorded);
 
   // Steps from `start` (known digits already taken from the other letters)
   // until the outcome is certain or `most_steps` are taken; `keep_going`
@@ -117,6 +122,7 @@ class Explainer {
   // Explainer is used on one thread at a time.
   mutable CheckMemo memo_;
   bool use_memo_ = true;
+  bool worded_ = true;
 };
 
 // The state after `deduction`: its digits, its carries, and known digits
