@@ -22,11 +22,10 @@ std::optional<Difficulty> level_up_to(const PuzzleGrid& grid, Difficulty ceiling
   const GridView view = rating_view(grid);
   DifficultyFeatures features;
   Explainer(view, CheckRecall::kMemo, StepUse::kRated)
-      .run(HeldFacts{}, std::numeric_limits<std::size_t>::max(),
-                      [&](const StepFacts& step) {
-                        add_step(features, step);
-                        return features.level <= ceiling && features.level != Difficulty::kExpert;
-                      });
+      .run(HeldFacts{}, std::numeric_limits<std::size_t>::max(), [&](const StepFacts& step) {
+        add_step(features, step);
+        return features.level <= ceiling && features.level != Difficulty::kExpert;
+      });
   return features.level;
 }
 
