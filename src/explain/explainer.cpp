@@ -69,6 +69,28 @@ std::vector<int> split_order(const Domains& domains) {
   return letters;
 }
 
+// A slot for each case of a split: a digit of a letter, or a carry into a
+// place of an equation.
+constexpr std::size_t kCaseSlots = kLetterCount * 10 + 6 * 4 * 2;
+std::size_t case_slot(int letter, int digit) { return static_cast<std::size_t>(letter * 10 + digit); }
+std::size_t carry_case_slot(int equation, int place, int carry) {
+  return static_cast<std::size_t>(kLetterCount * 10 + (equation * 4 + place) * 2 + carry);
+}
+
+// Whether `narrow` allows no digit and no carry that `wide` rules out.
+bool holds_within(const HeldFacts& narrow, const HeldFacts& wide) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if ((narrow.digits[letter] & ~wide.digits[letter]) != 0) return false;
+  }
+  for (std::size_t e = 0; e < 6; ++e) {
+    for (std::size_t place = 0; place < 4; ++place) {
+      const signed char carry = wide.carries[e][place];
+      if (carry >= 0 && narrow.carries[e][place] != carry) return false;
+    }
+  }
+  return true;
+}
+
 // Whether another letter already holds `digit`.
 bool digit_taken(const Domains& domains, int letter, int digit) {
   for (int other = 0; other < kLetterCount; ++other) {
@@ -84,6 +106,7 @@ Explainer::Explainer(const GridView& view, CheckRecall recall, StepUse use)
       checks_(place_checks(view, open_domains())),
       memo_(checks_.size() + 6),
       use_memo_(recall == CheckRecall::kMemo),
+      rested_(kCaseSlots),
       worded_(use == StepUse::kWorded) {
   for (const PlaceCheck& check : checks_) named_.push_back(is_named_check(view, check));
   for (std::size_t e = 0; e < 6; ++e) equation_letters_[e] = tail_letters(view, view.equation[e].relation, 4);
@@ -250,7 +273,8 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
   return best;
 }
 
-bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>& chain, bool& cut) const {
+bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>& chain, bool& cut,
+                       std::optional<HeldFacts>* rested) const {
   HeldFacts state = start;
   // A case never tries a 0 for a leading letter: that needs no saying.
   for (int letter = 0; letter < kLetterCount; ++letter) {
@@ -330,6 +354,7 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
     links.push_back(std::move(link));
     state = next;
   }
+  if (rested != nullptr) *rested = state;
   if (all_known(state.digits)) return false;
   if (depth == 0) {
     cut = true;
@@ -372,6 +397,16 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
   return true;
 }
 
+bool Explainer::refute_case(std::size_t slot, const HeldFacts& branch, bool recall, std::vector<ChainLink>& chain,
+                            bool& cut) const {
+  std::optional<HeldFacts>& rested = rested_[slot];
+  if (recall && rested && holds_within(*rested, branch)) return false;
+  std::optional<HeldFacts> stopped;
+  const bool refuted = refute(branch, 0, chain, cut, &stopped);
+  if (stopped) rested = std::move(stopped);
+  return refuted;
+}
+
 StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& several) const {
   StepFacts step;
   step.kind = StepKind::kTrial;
@@ -388,7 +423,9 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& s
       HeldFacts branch = state;
       branch.digits[letter] = digit_bit(facts.digit);
       facts.taken = digit_taken(state.digits, letter, facts.digit);
-      facts.refuted = !settle_known_digits(branch.digits) || refute(branch, depth, facts.chain, cut);
+      facts.refuted = !settle_known_digits(branch.digits) ||
+                      (depth == 0 ? refute_case(case_slot(letter, facts.digit), branch, small_only, facts.chain, cut)
+                                  : refute(branch, depth, facts.chain, cut));
       for (const ChainLink& link : facts.chain) {
         if (link.nested) deepest = std::max(deepest, link.nested->depth);
       }
@@ -408,7 +445,7 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& s
       facts.digit = carry;
       HeldFacts branch = state;
       branch.carries[static_cast<std::size_t>(equation)][static_cast<std::size_t>(place)] = static_cast<signed char>(carry);
-      facts.refuted = refute(branch, 0, facts.chain, cut);
+      facts.refuted = refute_case(carry_case_slot(equation, place, carry), branch, small_only, facts.chain, cut);
       trial->cases.push_back(std::move(facts));
     }
     return trial;

@@ -69,7 +69,10 @@ class Explainer {
   // Whether `state` fails by the rules and by case splits nested at most
   // `depth` deep; if so, `chain` holds the conclusions the failure depends
   // on. `cut` is set when the depth ran out before a solution was reached.
-  bool refute(const HeldFacts& state, int depth, std::vector<ChainLink>& chain, bool& cut) const;
+  // `rested`, when given, is set to the facts where the rules stopped when
+  // they stop without failing.
+  bool refute(const HeldFacts& state, int depth, std::vector<ChainLink>& chain, bool& cut,
+              std::optional<HeldFacts>* rested = nullptr) const;
 
   // The most splits ever need to nest: each one settles a letter.
   static constexpr int kDeepestTrial = kLetterCount;
@@ -104,6 +107,13 @@ class Explainer {
   // Adds the split (or the several solutions it found) to the run and
   // takes its conclusion into `state`; false once the run has ended.
   bool take_split(StepFacts split, bool several, HeldFacts& state, Run& run) const;
+  // refute at depth 0 of the case `slot` of a split (case_slot); with
+  // `recall`, a case whose facts still hold those where the rules last
+  // stopped on it is known not to fail without trying it, since a rule
+  // concludes from narrower facts whatever it concludes from wider ones.
+  // `cut` is then left as it was.
+  bool refute_case(std::size_t slot, const HeldFacts& branch, bool recall, std::vector<ChainLink>& chain,
+                   bool& cut) const;
   // What check `i` concludes; recalled without trying it when it read the
   // same digits and carries before.
   std::optional<Deduction> run_place_check(std::size_t i, const HeldFacts& state) const;
@@ -121,6 +131,8 @@ class Explainer {
   // What the checks, then the six equations' bounds, last concluded. An
   // Explainer is used on one thread at a time.
   mutable CheckMemo memo_;
+  // Where the rules last stopped, without failing, in each case of a split.
+  mutable std::vector<std::optional<HeldFacts>> rested_;
   bool use_memo_ = true;
   bool worded_ = true;
 };
