@@ -105,8 +105,8 @@ Explainer::Explainer(const GridView& view, CheckRecall recall, StepUse use)
     : view_(view),
       checks_(place_checks(view, open_domains())),
       memo_(checks_.size() + 6),
-      use_memo_(recall == CheckRecall::kMemo),
       rested_(kCaseSlots),
+      use_memo_(recall == CheckRecall::kMemo),
       worded_(use == StepUse::kWorded) {
   for (const PlaceCheck& check : checks_) named_.push_back(is_named_check(view, check));
   for (std::size_t e = 0; e < 6; ++e) equation_letters_[e] = tail_letters(view, view.equation[e].relation, 4);
@@ -400,7 +400,7 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
 bool Explainer::refute_case(std::size_t slot, const HeldFacts& branch, bool recall, std::vector<ChainLink>& chain,
                             bool& cut) const {
   std::optional<HeldFacts>& rested = rested_[slot];
-  if (recall && rested && holds_within(*rested, branch)) return false;
+  if (use_memo_ && recall && rested && holds_within(*rested, branch)) return false;
   std::optional<HeldFacts> stopped;
   const bool refuted = refute(branch, 0, chain, cut, &stopped);
   if (stopped) rested = std::move(stopped);

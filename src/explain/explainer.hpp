@@ -31,7 +31,8 @@ struct Run {
 int tool_tier(const Deduction& deduction);
 
 // Whether an Explainer recalls what a check concluded when it reads the
-// same digits again, or tries it afresh each time: the two give the same steps.
+// same digits again, and where the rules stopped in each case of a small
+// split, or tries them afresh each time: the two give the same steps.
 enum class CheckRecall { kMemo, kAfresh };
 
 // Whether the steps are for words (a check's reason why its digits go is
