@@ -46,11 +46,17 @@ FileCheck check_puzzle(const PuzzleLoad& load, std::size_t max_listed,
   FileCheck check;
   check.warnings = load.warnings;
   if (load.puzzle) {
-    check.survey = survey_solutions(load.puzzle->grid, max_listed);
+    // The rating's walk proves most puzzles unique on its own; the search
+    // runs only for the others, whose rating is then nothing.
+    if (std::optional<RatedSolution> rated = rate_and_solve(load.puzzle->grid)) {
+      check.survey = only_solution_survey(rated->solution, max_listed);
+      check.rating = std::move(rated->features);
+    } else {
+      check.survey = survey_solutions(load.puzzle->grid, max_listed);
+    }
     check.verdict = check.survey.count == 0   ? Verdict::kNone
                     : check.survey.count == 1 ? Verdict::kUnique
                                               : Verdict::kMultiple;
-    if (check.verdict == Verdict::kUnique) check.rating = rate_puzzle(load.puzzle->grid);
   } else {
     check.error = load.error;
   }

@@ -37,16 +37,63 @@ Range number_range(const NumberView& number, const Domains& domains, int letter,
   return range;
 }
 
-bool uses_letter(const NumberView& number, int letter) {
-  return std::find(number.code.begin(), number.code.end(), letter) != number.code.end();
-}
+// A number's range while no letter is tried, and the digits whose trying
+// can change it when its own letters are not tried: the ends of a leading
+// letter's digits, and both digits of another letter with two, which the
+// tried digit leaves known. A known letter keeps its digit whatever is tried.
+struct SettledRange {
+  Range range;
+  DigitSet moved_by = 0;
+  unsigned letters = 0;  // a bit for each letter of the number
+
+  SettledRange(const NumberView& number, const Domains& domains)
+      : range(number_range(number, domains, -1, kLetterCount)) {
+    for (int i = 0; i < 4; ++i) {
+      const LetterCode code = number.code[i];
+      if (code >= kLetterCount) continue;
+      letters |= 1u << code;
+      if (domains[code] == 0 || is_single(domains[code])) continue;
+      const DigitSet open = domains[code];
+      if (is_leading(number, i)) {
+        moved_by |= static_cast<DigitSet>(digit_bit(lowest_digit(open)) | digit_bit(highest_digit(open)));
+      } else if (digit_count(open) == 2) {
+        moved_by |= open;
+      }
+    }
+  }
+
+  Range with(const NumberView& number, const Domains& domains, int letter, int digit) const {
+    if ((moved_by & digit_bit(digit)) == 0 && (letters & (1u << letter)) == 0) return range;
+    return number_range(number, domains, letter, digit);
+  }
+};
+
+// The three numbers of an equation, each with its settled range.
+struct EquationRanges {
+  const NumberView& p;
+  const NumberView& q;
+  const NumberView& s;
+  SettledRange p_range;
+  SettledRange q_range;
+  SettledRange s_range;
+
+  EquationRanges(const GridView& view, const Relation& relation, const Domains& domains)
+      : p(view.number[relation.p]),
+        q(view.number[relation.q]),
+        s(view.number[relation.s]),
+        p_range(p, domains),
+        q_range(q, domains),
+        s_range(s, domains) {}
+
+  unsigned letters() const { return p_range.letters | q_range.letters | s_range.letters; }
+};
 
 // The clause for `letter` = `digit` when the two sides cannot meet.
-std::optional<BoundClause> out_of_reach(const GridView& view, const Relation& relation, const Domains& domains,
-                                        int letter, int digit) {
-  const Range p = number_range(view.number[relation.p], domains, letter, digit);
-  const Range q = number_range(view.number[relation.q], domains, letter, digit);
-  const Range s = number_range(view.number[relation.s], domains, letter, digit);
+std::optional<BoundClause> out_of_reach(const EquationRanges& ranges, const Relation& relation,
+                                        const Domains& domains, int letter, int digit) {
+  const Range p = ranges.p_range.with(ranges.p, domains, letter, digit);
+  const Range q = ranges.q_range.with(ranges.q, domains, letter, digit);
+  const Range s = ranges.s_range.with(ranges.s, domains, letter, digit);
   const bool sum = relation.kind == RelationKind::kSum;
   const Range left = sum ? Range{p.low + q.low, p.high + q.high} : Range{p.low * q.low, p.high * q.high};
   if (left.high >= s.low && left.low <= s.high) return std::nullopt;
@@ -83,14 +130,12 @@ std::vector<int> letters_read(const GridView& view, const Relation& relation, co
 
 std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const Domains& domains) {
   const Relation& relation = view.equation[e].relation;
+  const EquationRanges ranges(view, relation, domains);
   Domains after = domains;
   std::vector<BoundClause> clauses;
+  const unsigned used = ranges.letters();
   for (int letter = 0; letter < kLetterCount; ++letter) {
-    if (is_single(domains[letter]) || domains[letter] == 0) continue;
-    if (!uses_letter(view.number[relation.p], letter) && !uses_letter(view.number[relation.q], letter) &&
-        !uses_letter(view.number[relation.s], letter)) {
-      continue;
-    }
+    if (is_single(domains[letter]) || domains[letter] == 0 || (used & (1u << letter)) == 0) continue;
     // From each end inwards while the digit is out of reach: one range per
     // direction, each digit it removes checked on its own.
     for (const bool upper : {true, false}) {
@@ -98,7 +143,7 @@ std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const D
       DigitSet open = after[letter];
       while (open != 0) {
         const int digit = upper ? highest_digit(open) : lowest_digit(open);
-        std::optional<BoundClause> clause = out_of_reach(view, relation, domains, letter, digit);
+        std::optional<BoundClause> clause = out_of_reach(ranges, relation, domains, letter, digit);
         if (!clause) break;
         nearest = clause;
         open &= static_cast<DigitSet>(~digit_bit(digit));

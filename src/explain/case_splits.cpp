@@ -19,6 +19,25 @@ std::vector<int> split_order(const Domains& domains) {
   return letters;
 }
 
+std::size_t case_slot(int letter, int digit) { return static_cast<std::size_t>(letter * 10 + digit); }
+std::size_t carry_case_slot(int equation, int place, int carry) {
+  return static_cast<std::size_t>(kLetterCount * 10 + (equation * 4 + place) * 2 + carry);
+}
+
+// Whether `narrow` allows no digit and no carry that `wide` rules out.
+bool holds_within(const HeldFacts& narrow, const HeldFacts& wide) {
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    if ((narrow.digits[letter] & ~wide.digits[letter]) != 0) return false;
+  }
+  for (std::size_t e = 0; e < 6; ++e) {
+    for (std::size_t place = 0; place < 4; ++place) {
+      const signed char carry = wide.carries[e][place];
+      if (carry >= 0 && narrow.carries[e][place] != carry) return false;
+    }
+  }
+  return true;
+}
+
 // Whether another letter already holds `digit`.
 bool digit_taken(const Domains& domains, int letter, int digit) {
   for (int other = 0; other < kLetterCount; ++other) {
@@ -29,8 +48,24 @@ bool digit_taken(const Domains& domains, int letter, int digit) {
 
 }  // namespace
 
+bool Explainer::refute_case(std::size_t slot, const HeldFacts& branch, bool recall, std::vector<ChainLink>& chain,
+                            bool& cut) const {
+  std::optional<HeldFacts>& rested = rested_[slot];
+  if (use_memo_ && recall && rested && holds_within(*rested, branch)) return false;
+  std::optional<HeldFacts> stopped;
+  const bool refuted = refute(branch, 0, chain, cut, &stopped);
+  if (stopped) rested = std::move(stopped);
+  return refuted;
+}
+
+bool Explainer::refute_case_with(CaseMemory memory, std::size_t slot, const HeldFacts& branch,
+                                 std::vector<ChainLink>& chain, bool& cut) const {
+  if (memory == CaseMemory::kNone) return refute(branch, 0, chain, cut);
+  return refute_case(slot, branch, memory == CaseMemory::kRecall, chain, cut);
+}
+
 std::shared_ptr<TrialFacts> Explainer::split_letter(const HeldFacts& state, int letter, int depth,
-                                                    bool every_case_fails, bool& cut) const {
+                                                    bool every_case_fails, CaseMemory memory, bool& cut) const {
   auto trial = std::make_shared<TrialFacts>();
   trial->letter = letter;
   trial->open = state.digits[letter];
@@ -41,7 +76,9 @@ std::shared_ptr<TrialFacts> Explainer::split_letter(const HeldFacts& state, int 
     HeldFacts branch = state;
     branch.digits[letter] = digit_bit(facts.digit);
     facts.taken = digit_taken(state.digits, letter, facts.digit);
-    facts.refuted = !settle_known_digits(branch.digits) || refute(branch, depth, facts.chain, cut);
+    facts.refuted = !settle_known_digits(branch.digits) ||
+                    (depth == 0 ? refute_case_with(memory, case_slot(letter, facts.digit), branch, facts.chain, cut)
+                                : refute(branch, depth, facts.chain, cut));
     if (!facts.refuted && every_case_fails) return nullptr;
     for (const ChainLink& link : facts.chain) {
       if (link.nested) deepest = std::max(deepest, link.nested->depth);
@@ -54,7 +91,8 @@ std::shared_ptr<TrialFacts> Explainer::split_letter(const HeldFacts& state, int 
 
 bool Explainer::split_in_case(const HeldFacts& state, int depth, std::vector<ChainLink>& links,
                               std::vector<ChainLink>& chain, bool& cut) const {
-  const std::shared_ptr<TrialFacts> trial = split_letter(state, split_order(state.digits).front(), depth, true, cut);
+  const std::shared_ptr<TrialFacts> trial =
+      split_letter(state, split_order(state.digits).front(), depth, true, CaseMemory::kNone, cut);
   if (!trial) return false;
   // Each case leans on whatever this one found before it.
   for (ChainLink& link : links) {
@@ -92,7 +130,7 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& s
       HeldFacts branch = state;
       branch.carries[static_cast<std::size_t>(equation)][static_cast<std::size_t>(place)] =
           static_cast<signed char>(carry);
-      facts.refuted = refute(branch, 0, facts.chain, cut);
+      facts.refuted = refute_case(carry_case_slot(equation, place, carry), branch, small_only, facts.chain, cut);
       trial->cases.push_back(std::move(facts));
     }
     return trial;
@@ -140,7 +178,8 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& s
   }
   for (const int letter : order) {
     if ((best || small_only) && digit_count(state.digits[letter]) > 3) break;
-    std::shared_ptr<TrialFacts> trial = split_letter(state, letter, 0, false, cut);
+    std::shared_ptr<TrialFacts> trial =
+        split_letter(state, letter, 0, false, small_only ? CaseMemory::kRecall : CaseMemory::kNote, cut);
     if (refuted_digits(*trial) == 0) continue;
     if (!best || score(*trial) < score(*best)) best = std::move(trial);
   }
@@ -151,7 +190,7 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& s
   }
   for (int depth = 1; depth < kDeepestTrial && cut; ++depth) {
     cut = false;
-    std::shared_ptr<TrialFacts> trial = split_letter(state, order.front(), depth, false, cut);
+    std::shared_ptr<TrialFacts> trial = split_letter(state, order.front(), depth, false, CaseMemory::kNone, cut);
     if (refuted_digits(*trial) != 0) return take(std::move(trial));
   }
   // Every digit left for the letter leads to a full solution.

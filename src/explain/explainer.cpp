@@ -60,11 +60,13 @@ bool is_solution(const GridView& view, const Domains& domains) {
 
 }  // namespace
 
-Explainer::Explainer(const GridView& view, CheckRecall recall)
+Explainer::Explainer(const GridView& view, CheckRecall recall, StepUse use)
     : view_(view),
       checks_(place_checks(view, open_domains())),
       memo_(checks_.size() + 6),
-      use_memo_(recall == CheckRecall::kMemo) {
+      rested_(kCaseSlots),
+      use_memo_(recall == CheckRecall::kMemo),
+      worded_(use == StepUse::kWorded) {
   for (const PlaceCheck& check : checks_) named_.push_back(is_named_check(view, check));
   for (std::size_t e = 0; e < 6; ++e) equation_letters_[e] = tail_letters(view, view.equation[e].relation, 4);
 }
@@ -230,7 +232,8 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
   return best;
 }
 
-bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>& chain, bool& cut) const {
+bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>& chain, bool& cut,
+                       std::optional<HeldFacts>* rested) const {
   HeldFacts state = start;
   // A case never tries a 0 for a leading letter: that needs no saying.
   for (int letter = 0; letter < kLetterCount; ++letter) {
@@ -310,6 +313,7 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
     links.push_back(std::move(link));
     state = next;
   }
+  if (rested != nullptr) *rested = state;
   if (all_known(state.digits)) return false;
   if (depth == 0) {
     cut = true;
@@ -344,7 +348,7 @@ bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
     if (deduction->equation >= 0) last_equation = deduction->equation;
     HeldFacts next = state;
     step.contradiction = !take_deduction(std::move(*deduction), next, step);
-    add_reason(step);
+    if (worded_) add_reason(step);
     run.steps.push_back(std::move(step));
     if (run.steps.back().contradiction) {
       run.end = RunEnd::kNone;

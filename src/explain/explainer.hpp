@@ -31,12 +31,18 @@ struct Run {
 int tool_tier(const Deduction& deduction);
 
 // Whether an Explainer recalls what a check concluded when it reads the
-// same digits again, or tries it afresh each time: the two give the same steps.
+// same digits again, and where the rules stopped in each case of a small
+// split, or tries them afresh each time: the two give the same steps.
 enum class CheckRecall { kMemo, kAfresh };
+
+// Whether the steps are for words (a check's reason why its digits go is
+// found) or only to be rated, which reads none of that.
+enum class StepUse { kWorded, kRated };
 
 class Explainer {
  public:
-  explicit Explainer(const GridView& view, CheckRecall recall = CheckRecall::kMemo);
+  explicit Explainer(const GridView& view, CheckRecall recall = CheckRecall::kMemo,
+                     StepUse use = StepUse::kWorded);
 
   // Steps from `start` (known digits already taken from the other letters)
   // until the outcome is certain or `most_steps` are taken; `keep_going`
@@ -64,7 +70,10 @@ class Explainer {
   // Whether `state` fails by the rules and by case splits nested at most
   // `depth` deep; if so, `chain` holds the conclusions the failure depends
   // on. `cut` is set when the depth ran out before a solution was reached.
-  bool refute(const HeldFacts& state, int depth, std::vector<ChainLink>& chain, bool& cut) const;
+  // `rested`, when given, is set to the facts where the rules stopped when
+  // they stop without failing.
+  bool refute(const HeldFacts& state, int depth, std::vector<ChainLink>& chain, bool& cut,
+              std::optional<HeldFacts>* rested = nullptr) const;
 
   // The most splits ever need to nest: each one settles a letter.
   static constexpr int kDeepestTrial = kLetterCount;
@@ -96,20 +105,34 @@ class Explainer {
   // letter with two or three digits, each case failing by the rules alone,
   // and a kDeduction step (nothing) when there is none.
   StepFacts trial_step(const HeldFacts& state, bool small_only, bool& several) const;
-  // Each digit left for `letter` tried from `state`, a case failing by the
-  // rules and splits nested at most `depth` deep; with `every_case_fails`,
-  // nothing as soon as one case does not fail.
   // Ends a case that the rules took as far as they go, with `links` the
   // conclusions drawn in it: a split on a letter with the fewest digits left,
   // each case failing with splits nested at most `depth` deep. False when
   // one does not fail; else `chain` holds the links and the split.
   bool split_in_case(const HeldFacts& state, int depth, std::vector<ChainLink>& links, std::vector<ChainLink>& chain,
                      bool& cut) const;
+  // How the cases of a split at depth 0 use where the rules last stopped in
+  // them (refute_case): not at all, only to note it, or also to recall it.
+  enum class CaseMemory { kNone, kNote, kRecall };
+  // Each digit left for `letter` tried from `state`, a case failing by the
+  // rules and splits nested at most `depth` deep; with `every_case_fails`,
+  // nothing as soon as one case does not fail.
   std::shared_ptr<TrialFacts> split_letter(const HeldFacts& state, int letter, int depth, bool every_case_fails,
-                                           bool& cut) const;
+                                           CaseMemory memory, bool& cut) const;
+  // The case of `branch` refuted at depth 0, through its slot of rested_ as
+  // `memory` says.
+  bool refute_case_with(CaseMemory memory, std::size_t slot, const HeldFacts& branch, std::vector<ChainLink>& chain,
+                        bool& cut) const;
   // Adds the split (or the several solutions it found) to the run and
   // takes its conclusion into `state`; false once the run has ended.
   bool take_split(StepFacts split, bool several, HeldFacts& state, Run& run) const;
+  // refute at depth 0 of the case `slot` of a split (case_slot); with
+  // `recall`, a case whose facts still hold those where the rules last
+  // stopped on it is known not to fail without trying it, since a rule
+  // concludes from narrower facts whatever it concludes from wider ones.
+  // `cut` is then left as it was.
+  bool refute_case(std::size_t slot, const HeldFacts& branch, bool recall, std::vector<ChainLink>& chain,
+                   bool& cut) const;
   // What check `i` concludes; recalled without trying it when it read the
   // same digits and carries before.
   std::optional<Deduction> run_place_check(std::size_t i, const HeldFacts& state) const;
@@ -127,7 +150,12 @@ class Explainer {
   // What the checks, then the six equations' bounds, last concluded. An
   // Explainer is used on one thread at a time.
   mutable CheckMemo memo_;
+  // Where the rules last stopped, without failing, in each case of a split:
+  // a slot for each digit of each letter, then each carry into each place.
+  static constexpr std::size_t kCaseSlots = kLetterCount * 10 + 6 * 4 * 2;
+  mutable std::vector<std::optional<HeldFacts>> rested_;
   bool use_memo_ = true;
+  bool worded_ = true;
 };
 
 // The state after `deduction`: its digits, its carries, and known digits

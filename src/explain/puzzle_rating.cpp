@@ -1,6 +1,7 @@
 #include "explain/puzzle_rating.hpp"
 
 #include <limits>
+#include <utility>
 
 #include "explain/explainer.hpp"
 #include "explain/grid_view.hpp"
@@ -20,26 +21,36 @@ std::optional<Difficulty> level_up_to(const PuzzleGrid& grid, Difficulty ceiling
   if (scratch_result_can_matter(grid)) return std::nullopt;
   const GridView view = rating_view(grid);
   DifficultyFeatures features;
-  Explainer(view).run(HeldFacts{}, std::numeric_limits<std::size_t>::max(),
-                      [&](const StepFacts& step) {
-                        add_step(features, step);
-                        return features.level <= ceiling && features.level != Difficulty::kExpert;
-                      });
+  Explainer(view, CheckRecall::kMemo, StepUse::kRated)
+      .run(HeldFacts{}, std::numeric_limits<std::size_t>::max(), [&](const StepFacts& step) {
+        add_step(features, step);
+        return features.level <= ceiling && features.level != Difficulty::kExpert;
+      });
   return features.level;
 }
 
 }  // namespace
 
-std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid) {
+std::optional<RatedSolution> rate_and_solve(const PuzzleGrid& grid) {
   // Checked first so that such a grid costs no search here.
   if (scratch_result_can_matter(grid)) return std::nullopt;
   const GridView view = rating_view(grid);
-  const Run run = Explainer(view).run(HeldFacts{},
-                                      std::numeric_limits<std::size_t>::max());
+  const Run run = Explainer(view, CheckRecall::kMemo, StepUse::kRated)
+                      .run(HeldFacts{}, std::numeric_limits<std::size_t>::max());
   if (run.end != RunEnd::kUnique) return std::nullopt;
-  DifficultyFeatures features;
-  for (const StepFacts& step : run.steps) add_step(features, step);
-  return features;
+  RatedSolution rated;
+  for (const StepFacts& step : run.steps) add_step(rated.features, step);
+  const Domains& known = run.steps.back().after;
+  for (int letter = 0; letter < kLetterCount; ++letter) {
+    rated.solution[letter] = static_cast<std::uint8_t>(lowest_digit(known[letter]));
+  }
+  return rated;
+}
+
+std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid) {
+  std::optional<RatedSolution> rated = rate_and_solve(grid);
+  if (!rated) return std::nullopt;
+  return std::move(rated->features);
 }
 
 std::optional<Difficulty> rate_level(const PuzzleGrid& grid) { return level_up_to(grid, Difficulty::kExpert); }

@@ -7,12 +7,25 @@
 
 #include "explain/difficulty_features.hpp"
 #include "puzzle/puzzle_grid.hpp"
+#include "solver/assignment.hpp"
 
 namespace lettercross {
 
 // Nothing for a puzzle without exactly one solution, or one the search
 // alone can solve (the scratch result decides it). No text is written.
 std::optional<DifficultyFeatures> rate_puzzle(const PuzzleGrid& grid);
+
+// A puzzle's rating and the one solution its explanation reached.
+struct RatedSolution {
+  DifficultyFeatures features;
+  Assignment solution{};
+};
+
+// The rating of a puzzle not yet known to have one solution, and that
+// solution: an explanation draws only sound conclusions, so one that ends at
+// a solution proves it the only one and no search need say so. Nothing when
+// the explanation ends otherwise, or only the search solves it.
+std::optional<RatedSolution> rate_and_solve(const PuzzleGrid& grid);
 
 // Only the level of a puzzle known to have exactly one solution: stops as
 // soon as the level cannot rise any more. Nothing when only the search

@@ -11,18 +11,20 @@ namespace {
 constexpr int kOperatorLineNumber = 2;
 constexpr int kGridColumns = 3;
 
-// One character of a line as read, with its column.
+// One character of a line as read, with its column; the text is the line's
+// own bytes, as every file is checked.
 struct LineChar {
-  std::string text;
+  std::string_view text;
   int column;
 };
 
 std::vector<LineChar> characters_of(const std::string& line) {
   std::vector<LineChar> characters;
+  characters.reserve(line.size());
   int column = 1;
   for (std::size_t at = 0; at < line.size(); ++column) {
     const Utf8Char c = next_utf8_char(std::string_view(line).substr(at));
-    characters.push_back({line.substr(at, c.length), column});
+    characters.push_back({std::string_view(line).substr(at, c.length), column});
     at += c.length;
   }
   return characters;
@@ -30,7 +32,7 @@ std::vector<LineChar> characters_of(const std::string& line) {
 
 // Signs that mean an operator in print but not in a puzzle file, and the
 // character that does.
-const char* operator_meant_by(const std::string& c) {
+const char* operator_meant_by(std::string_view c) {
   if (c == "*" || c == "\xc3\x97" || c == "\xc2\xb7" || c == "\xe2\x8b\x85") return "x";      // * × · ⋅
   if (c == "\xe2\x88\x92" || c == "\xe2\x80\x93" || c == "\xe2\x80\x94") return "-";         // − – —
   if (c == "/" || c == "\xc3\xb7") return ":";                                                // / ÷
@@ -38,7 +40,7 @@ const char* operator_meant_by(const std::string& c) {
 }
 
 // A puzzle letter in either case.
-bool is_letter(const std::string& c) {
+bool is_letter(std::string_view c) {
   if (c.size() != 1) return false;
   const char ch = c[0];
   return letter_index(ch) >= 0 || (ch >= 'a' && ch <= 'k' && ch != 'i');
@@ -57,11 +59,12 @@ void warn_about_operator_line(const std::string& line, std::vector<PuzzleWarning
     const char folded = c.text == "X" ? 'x' : c.text[0];
     if (operators > kGridColumns) {
       warnings.push_back({kOperatorLineNumber, c.column,
-                          "'" + c.text + "' is operator " + std::to_string(operators) +
+                          "'" + std::string(c.text) + "' is operator " + std::to_string(operators) +
                               " of a grid with 3 columns; the dialogue ignores it"});
     } else if (c.text.size() == 1 && (folded == '=' || folded == '0')) {
       warnings.push_back({kOperatorLineNumber, c.column,
-                          "'" + c.text + "' is no operator; the dialogue computes no result for grid column " +
+                          "'" + std::string(c.text) +
+                              "' is no operator; the dialogue computes no result for grid column " +
                               std::to_string(operators)});
     }
   }
@@ -73,7 +76,7 @@ void warn_about_operator_line(const std::string& line, std::vector<PuzzleWarning
 }
 
 void warn_about_row(int line_number, const std::string& line, std::vector<PuzzleWarning>& warnings) {
-  std::string before;  // the last character that was not a space
+  std::string_view before;  // the last character that was not a space
   for (const LineChar& c : characters_of(line)) {
     if (c.text == " ") continue;
     if (c.text == "0" && is_letter(before)) {
@@ -89,8 +92,8 @@ void warn_about_signs(int line_number, const std::string& line, std::vector<Puzz
   for (const LineChar& c : characters_of(line)) {
     if (const char* meant = operator_meant_by(c.text)) {
       warnings.push_back({line_number, c.column,
-                          "'" + c.text + "' is no operator of a puzzle file; the dialogue refuses it (write " +
-                              meant + ")"});
+                          "'" + std::string(c.text) +
+                              "' is no operator of a puzzle file; the dialogue refuses it (write " + meant + ")"});
     }
   }
 }

@@ -107,4 +107,11 @@ SolutionSurvey survey_solutions(const PuzzleGrid& grid, std::size_t max_listed, 
   return survey;
 }
 
+SolutionSurvey only_solution_survey(const Assignment& solution, std::size_t max_listed) {
+  SolutionSurvey survey;
+  Tally(survey, 0).note(solution);
+  if (max_listed > 0) survey.listed.push_back(to_digit_table(solution));
+  return survey;
+}
+
 }  // namespace lettercross

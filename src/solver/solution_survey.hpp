@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzle/puzzle_grid.hpp"
+#include "solver/assignment.hpp"
 
 namespace lettercross {
 
@@ -29,5 +30,9 @@ struct SolutionSurvey {
 // number, while the listed solutions and the digits taken cover only those
 // found, which need not be the first in the dialogue's order.
 SolutionSurvey survey_solutions(const PuzzleGrid& grid, std::size_t max_listed, long long stop_after = 0);
+
+// The survey of a grid already proven to have `solution` as its only one,
+// as survey_solutions would give it.
+SolutionSurvey only_solution_survey(const Assignment& solution, std::size_t max_listed);
 
 }  // namespace lettercross

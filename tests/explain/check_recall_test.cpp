@@ -1,6 +1,7 @@
-// Recalling what a check concluded when it reads the same digits again is
-// only a shortcut: with it and without it the engine explains a few hundred
-// generated grids word for word alike, slice, splits and all.
+// Recalling what a check concluded when it reads the same digits again, and
+// where the rules stopped in a small split's cases, is only a shortcut: with
+// it and without it the engine explains a few hundred generated grids word
+// for word alike, slice, splits and all.
 #include <gtest/gtest.h>
 
 #include <limits>

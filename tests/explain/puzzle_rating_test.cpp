@@ -65,7 +65,32 @@ TEST(PuzzleRating, GivesNothingForPuzzlesWithoutExactlyOneReasonedSolution) {
       laid_out("0HEAx00BG=DHJE", "+x-", "0JCE-00JF=0CJB", "BECA+BKHK=HKFG"),  // none
       laid_out("0HEAx00BG=DHJE", "+x", "0JCE-00JF=0CJB", "BECA+BKHK=HKFF"),   // search only
   };
-  for (const auto& puzzle : puzzles) EXPECT_FALSE(rate_puzzle(puzzle.grid)) << puzzle.lines.line[3];
+  for (const auto& puzzle : puzzles) {
+    EXPECT_FALSE(rate_puzzle(puzzle.grid)) << puzzle.lines.line[3];
+    EXPECT_FALSE(rate_and_solve(puzzle.grid)) << puzzle.lines.line[3];
+  }
+}
+
+// --check takes a unique puzzle's verdict from its rating: the survey made
+// from the solution the rating reached must be the search's, whatever max.
+TEST(PuzzleRating, TheSolutionReachedIsTheSearchsOnlyOne) {
+  std::mt19937 rng(12);
+  int solved = 0;
+  for (int i = 0; i < 150; ++i) {
+    const testing::GeneratedPuzzle generated = testing::generate_puzzle(rng);
+    const std::optional<RatedSolution> rated = rate_and_solve(generated.grid);
+    if (!rated) continue;
+    ++solved;
+    for (const std::size_t max_listed : {std::size_t{0}, std::size_t{1}, std::size_t{10}}) {
+      const SolutionSurvey searched = survey_solutions(generated.grid, max_listed);
+      const SolutionSurvey reached = only_solution_survey(rated->solution, max_listed);
+      EXPECT_EQ(reached.count, searched.count);
+      EXPECT_EQ(reached.digits_taken, searched.digits_taken);
+      ASSERT_EQ(reached.listed.size(), searched.listed.size());
+      if (!reached.listed.empty()) EXPECT_EQ(reached.listed.front().digit, searched.listed.front().digit);
+    }
+  }
+  EXPECT_GT(solved, 30);
 }
 
 }  // namespace
