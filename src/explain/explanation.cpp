@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "explain/deduction_rules.hpp"
 #include "explain/explainer.hpp"
 #include "explain/knowledge_clash.hpp"
 #include "explain/solution_slice.hpp"
@@ -97,13 +98,18 @@ std::vector<int> steps_used(const GridView& view, const std::vector<StepFacts>& 
     }
   }
   const Deduction& deduction = facts.deduction;
+  std::vector<int> carry_places;
+  if (facts.kind == StepKind::kDeduction) carry_places = carries_read(deduction);
   if (facts.kind == StepKind::kDeduction && deduction.shape == CheckShape::kColumn && deduction.carry_in >= 0 &&
       deduction.column > 0) {
+    carry_places.push_back(deduction.column);
+  }
+  for (const int place : carry_places) {
     for (std::size_t earlier = at; earlier-- > 0;) {
       const Deduction& before = run[earlier].deduction;
       if (run[earlier].kind != StepKind::kDeduction || before.equation != deduction.equation) continue;
       const bool settles = std::any_of(before.settled.begin(), before.settled.end(),
-                                       [&](const std::array<int, 2>& fact) { return fact[0] == deduction.column; });
+                                       [&](const std::array<int, 2>& fact) { return fact[0] == place; });
       if (settles) {
         add(earlier);
         break;

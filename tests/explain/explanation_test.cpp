@@ -164,18 +164,29 @@ const Step* first_split(const Explanation& explanation) {
 // row 3, column 1 leaves C three digits, one split on C whose two failing
 // cases each fail in a line, and the rest follows. Rated hard, not expert:
 // a small split is preferred to a check of four or more undecided letters.
-TEST(Explanation, TheTwoDigitAdditionGridTakesOneSmallSplitOnC) {
+// Column 1's units and tens, written out once B = 0 and the carry into the
+// tens are known, give 2C + J = 9 without H: what took a check of three
+// undecided letters is one relation, and a small split on C ends it.
+TEST(Explanation, TheTwoDigitAdditionGridPutsColumnOnesPlacesIntoOneRelation) {
   const auto puzzle = laid_out("00CC+000A=00CF", "+++", "00JH+000D=00GJ", "00HB+000E=00HE");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
   ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
-  EXPECT_LE(explanation.steps.size(), 13u);  // with the leading letters and the solution
+  EXPECT_LE(explanation.steps.size(), 15u);  // with the leading letters and the solution
   EXPECT_EQ(explanation.difficulty.level, Difficulty::kHard);
   EXPECT_EQ(explanation.steps[1].text, "Row 3: HB + E = HE; in the units, B + E ends in E, so B = 0 and no carry into the tens");
+  EXPECT_EQ(explanation.steps[2].carries, (std::vector<CarryFact>{{3, 1, 1}})) << explanation.steps[2].text;
+  const Step& relation = explanation.steps[3];
+  EXPECT_EQ(relation.rule, Rule::kColumnRelation);
+  EXPECT_EQ(
+      relation.text,
+      "Column 1: CC + JH = HB; the units say C + H = 10 and the tens C + J + 1 = H, so 2C + J = 9 only for "
+      "2\u00b71 + 7 = 9, 2\u00b72 + 5 = 9 and 2\u00b74 + 1 = 9, so C \u2260 3, 6, 7, 8, 9, H \u2260 1, 2, 3, 4, 7, "
+      "J \u2260 2, 3, 4, 6, 8, 9");
+  // It rests on B = 0 and on the carry out of the units.
+  EXPECT_EQ(relation.uses, (std::vector<int>{1, 2, 3}));
   const Step* split = first_split(explanation);
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(split->letters, std::vector<int>{letter_index('C')});
-  EXPECT_EQ(split->text.rfind("no rule makes progress; try each digit left for C (1, 2, 4):\n", 0), 0u) << split->text;
-  EXPECT_EQ(std::count(split->text.begin(), split->text.end(), '\n'), 3) << split->text;
   for (const Step& step : explanation.steps) EXPECT_TRUE(&step == split || step.rule != Rule::kTrial) << step.text;
 }
 
