@@ -193,21 +193,24 @@ TEST(Explanation, TheTwoDigitAdditionGridPutsColumnOnesPlacesIntoOneRelation) {
 // A split on a letter: each case that fails lists only the facts its
 // failure rests on, not everything found on the way.
 TEST(Explanation, ACaseSplitListsOnlyWhatItsFailureDependsOn) {
-  const auto puzzle = laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC");
+  const auto puzzle = laid_out("00AB+BEDC=BAKD", "x:-", "00ED-00BC=00GB", "BAFD-00HB=BEJC");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
   ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
-  const Step* split = first_split(explanation);
-  ASSERT_NE(split, nullptr);
+  // A split on a carry of row 1 comes first; then one on B.
+  const auto on_b = std::find_if(explanation.steps.begin(), explanation.steps.end(), [](const Step& step) {
+    return step.rule == Rule::kTrial && step.letters == std::vector<int>{letter_index('B')};
+  });
+  ASSERT_NE(on_b, explanation.steps.end());
+  const Step* split = &*on_b;
   EXPECT_EQ(split->trial, 1);
   EXPECT_EQ(split->text,
-            "no rule makes progress; try each digit left for C (4, 6, 8):\n"
-            "if C = 4: no carry into the tens (Row 1), H = 1 (Row 2), E = 7, K = 6 (Row 3), Row 1 needs K = 4, but "
-            "C = 4\n"
-            "if C = 6: E = 8, H = 4, K = 7 (Row 3), A = 9 (Row 2), B = 0, G = 1 and no carry into the tens (Row 1), "
-            "Row 1 needs B = 1, but G = 1\n"
-            "so C = 8");
-  ASSERT_EQ(explanation.difficulty.case_splits.size(), 1u);
-  EXPECT_EQ(explanation.difficulty.case_splits[0].cases, 3);
+            "no rule makes progress; try each digit left for B (1, 3, 6):\n"
+            "if B = 3: D = 5 (Column 1), C = 2 (Row 1), Column 2 needs C = 5, but D = 5\n"
+            "if B = 6: D \u2260 3, 5, 7 (Column 1), C \u2260 3, 5, 7 (Column 2), C = 2, D = 8 (Row 1), Column 2 "
+            "fails\n"
+            "so B = 1");
+  ASSERT_EQ(explanation.difficulty.case_splits.size(), 2u);
+  EXPECT_EQ(explanation.difficulty.case_splits[1].cases, 3);
 }
 
 // A split on a letter with many digits: a step per failing case, each with
