@@ -21,6 +21,7 @@ const char* rule_name(Rule rule) {
     case Rule::kLength: return "length";
     case Rule::kCarries: return "carries";
     case Rule::kBounds: return "bounds";
+    case Rule::kColumnRelation: return "column relation";
     case Rule::kAllDifferent: return "all different";
     case Rule::kTrial: return "trial";
     case Rule::kContradiction: return "contradiction";

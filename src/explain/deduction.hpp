@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "explain/digit_sets.hpp"
+#include "explain/linear_relation.hpp"
 
 namespace lettercross {
 
@@ -26,6 +27,7 @@ enum class Rule {
   kLength,
   kCarries,
   kBounds,
+  kColumnRelation,
   kAllDifferent,
   kTrial,
   kContradiction,     // the digits given for a hint cannot all hold
@@ -72,6 +74,15 @@ enum class CheckShape {
   kColumn,  // one place of a sum, with the carry into it known or 0 or 1
 };
 
+// One column of a sum as a column relation writes it, with the carries it
+// takes: in, and out (-1 for the sum's last column, whose result goes on
+// above it in full).
+struct RelationColumn {
+  int column = 0;
+  int carry_in = 0;
+  int carry_out = -1;
+};
+
 struct Deduction {
   Rule rule = Rule::kUnits;
   int equation = -1;  // index into GridView::equation; -1 when none is used
@@ -100,6 +111,13 @@ struct Deduction {
   int clash_letter = -1;
   int clash_digit = -1;
   int clash_holder = -1;
+  // A column relation: the columns of `equation` it writes out, the one
+  // relation they make (their letters known by then put in as digits) and
+  // the letter taken out to make it, -1 for a single column. `shown` then
+  // holds its ways to hold when there are at most three.
+  std::vector<RelationColumn> relation_columns;
+  LinearRelation relation;
+  int eliminated = -1;
   Domains after{};  // the digits left once the conclusion is drawn
 };
 

@@ -28,6 +28,21 @@ std::optional<Deduction> length_rule(const GridView& view, const Domains& domain
 // only the digits of the equation's letters.
 std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const Domains& domains);
 
+// The columns of a sum written out once their carries are known, in and
+// out: one column whose carry out is known ("C + J + 1 = H + 10"), or two
+// put together by taking out a letter they share ("C + H = 10 and
+// C + J + 1 = H, so 2C + J = 9"). Only when that rules out a digit the
+// columns' own checks, one at a time, would leave.
+std::optional<Deduction> column_relation_rule(const GridView& view, const Domains& domains, const CarryFacts& carries);
+
+// The column relation of `deduction` (its equation and columns) drawn again
+// from these facts; nothing when it rules out nothing new there.
+std::optional<Deduction> column_relation_again(const GridView& view, const Domains& domains, const CarryFacts& carries,
+                                               const Deduction& deduction);
+
+// The places of its equation whose carries a column relation reads.
+std::vector<int> carries_read(const Deduction& deduction);
+
 // The ten letters take the ten digits: a digit that only one letter can still
 // take is that letter's.
 std::optional<Deduction> all_different_rule(const GridView& view, const Domains& domains);

@@ -128,6 +128,7 @@ std::optional<Deduction> Explainer::conclude_again(const Deduction& deduction, c
     case Rule::kLength: return length_rule(view_, state.digits);
     case Rule::kAllDifferent: return all_different_rule(view_, state.digits);
     case Rule::kBounds: return bounds_on_equation(view_, deduction.equation, state.digits);
+    case Rule::kColumnRelation: return column_relation_again(view_, state.digits, state.carries, deduction);
     default: break;
   }
   for (const PlaceCheck& check : checks_) {
@@ -220,6 +221,7 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
   for (const NamedRule rule : kNamedRules) {
     if (consider(rule(view_, domains))) return best;
   }
+  if (consider(column_relation_rule(view_, domains, state.carries))) return best;
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     if (undecided[i] > 1 && named_[i] && consider(run_place_check(i, state))) return best;
   }
@@ -274,6 +276,9 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
     for (const int letter : deduction->letters) needs |= letter_needs[static_cast<std::size_t>(letter)];
     if (deduction->shape == CheckShape::kColumn && deduction->carry_in >= 0) {
       needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(deduction->column)];
+    }
+    for (const int place : carries_read(*deduction)) {
+      needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(place)];
     }
     ChainLink link;
     link.before = state.digits;

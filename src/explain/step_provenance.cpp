@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "explain/deduction_rules.hpp"
+
 namespace lettercross {
 namespace {
 
@@ -43,6 +45,7 @@ void add_deduction(const GridView& view, const Deduction& deduction, const Domai
   if (deduction.shape == CheckShape::kColumn && deduction.carry_in >= 0 && deduction.column > 0) {
     reading.carries.push_back({deduction.equation, deduction.column});
   }
+  for (const int place : carries_read(deduction)) reading.carries.push_back({deduction.equation, place});
   add_settled(before, after, reading);
 }
 

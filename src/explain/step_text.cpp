@@ -1,6 +1,7 @@
 #include "explain/step_text.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "explain/letter_lists.hpp"
 #include "explain/place_checks.hpp"
@@ -265,6 +266,131 @@ std::string bounds_reason(const GridView& view, const Deduction& deduction) {
   return text;
 }
 
+// A letter, or its digit where it is known or `way` gives one.
+std::string term_text(int letter, const Domains& before, const DigitValues* way) {
+  if (is_single(before[letter])) return digit_text(lowest_digit(before[letter]));
+  return way != nullptr ? digit_text((*way)[static_cast<std::size_t>(letter)]) : letter_text(letter);
+}
+
+// "C + J + 1 = H + 10": one column of a sum with its carries, the letters
+// known by then as their digits; the last column's result in full ("= BF").
+std::string relation_column_text(const GridView& view, const Relation& relation, const RelationColumn& column,
+                                 const Domains& before, const DigitValues* way) {
+  std::string left;
+  for (const int n : {relation.p, relation.q}) {
+    const NumberView& term = view.number[static_cast<std::size_t>(n)];
+    if (term.length <= column.column) continue;
+    const LetterCode code = code_at(term, column.column);
+    left += (left.empty() ? "" : " + ") + (code < kLetterCount ? term_text(code, before, way) : "0");
+  }
+  if (left.empty()) left = "0";
+  if (column.carry_in == 1) left += " + 1";
+  const NumberView& result = view.number[static_cast<std::size_t>(relation.s)];
+  const int top = column.carry_out < 0 ? std::max(result.length - 1, column.column) : column.column;
+  std::string right;
+  bool all_known = true;
+  long value = 0;
+  for (int place = top; place >= column.column; --place) {
+    const LetterCode code = code_at(result, place);
+    const bool letter = code < kLetterCount;
+    const std::string said = letter ? term_text(code, before, way) : "0";
+    all_known &= !letter || said != letter_text(code);
+    value = 10 * value + (said[0] >= '0' && said[0] <= '9' ? said[0] - '0' : 0);
+    right += said;
+  }
+  if (all_known) return left + " = " + std::to_string(value + 10L * std::max(column.carry_out, 0));
+  return left + " = " + right + (column.carry_out == 1 ? " + 10" : "");
+}
+
+// "2C + J = 9": the letters counted up on the left, those counted down on
+// the right, each side with the constant that keeps it positive; with
+// `way`, its digits in place of the letters: "2·1 + 7 = 9".
+std::string linear_text(const LinearRelation& relation, const DigitValues* way) {
+  std::string left;
+  std::string right;
+  for (const LinearTerm& term : relation.terms) {
+    std::string& side = term.coefficient > 0 ? left : right;
+    const int times = std::abs(term.coefficient);
+    const std::string letter =
+        way != nullptr ? digit_text((*way)[static_cast<std::size_t>(term.letter)]) : letter_text(term.letter);
+    const std::string factor = times == 1 ? "" : std::to_string(times) + (way != nullptr ? "\u00b7" : "");
+    side += (side.empty() ? "" : " + ") + factor + letter;
+  }
+  if (relation.constant < 0) left += (left.empty() ? "" : " + ") + std::to_string(-relation.constant);
+  if (relation.constant > 0) right += (right.empty() ? "" : " + ") + std::to_string(relation.constant);
+  return (left.empty() ? "0" : left) + " = " + (right.empty() ? "0" : right);
+}
+
+// "C ≤ 4, J ≥ 3": how far the relation's letters reach now.
+std::string relation_bounds(const Deduction& deduction, const Domains& before) {
+  std::string text;
+  for (const LinearTerm& term : deduction.relation.terms) {
+    const DigitSet was = before[term.letter];
+    const DigitSet now = deduction.after[term.letter];
+    if (now == 0) continue;
+    const std::string name = letter_text(term.letter);
+    const bool below = highest_digit(now) < highest_digit(was);
+    const bool above = lowest_digit(now) > lowest_digit(was);
+    if (!below && !above) continue;
+    text += text.empty() ? "" : ", ";
+    if (above && below) {
+      text += digit_text(lowest_digit(now)) + " \u2264 " + name + " \u2264 " + digit_text(highest_digit(now));
+    } else {
+      text += name + (below ? " \u2264 " + digit_text(highest_digit(now)) : " \u2265 " + digit_text(lowest_digit(now)));
+    }
+  }
+  return text;
+}
+
+// "the units say C + H = 10 and the tens C + J + 1 = H, so 2C + J = 9 only
+// for 2·1 + 7 = 9, ..."; a single column with its carry out known says
+// what it holds for, or how far its letters reach.
+std::string relation_reason(const GridView& view, const Deduction& deduction, const Domains& before) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+  const bool single = deduction.relation_columns.size() == 1;
+  std::string text;
+  if (single) {
+    // The carry out is what the column's own check leaves open: said first.
+    const RelationColumn& column = deduction.relation_columns[0];
+    const std::string out = carry_fact(column.column + 1, column.carry_out);
+    if (column.column == 0) {
+      text = out;
+    } else if (column.carry_in == column.carry_out) {
+      text = carry_fact(column.column, column.carry_in) + (column.carry_in == 0 ? " or the " : " and the ") +
+             kPlaceNames[column.column + 1];
+    } else {
+      text = carry_fact(column.column, column.carry_in) + " and " + out;
+    }
+    text += ", so the " + std::string(kPlaceNames[column.column]) + " say " +
+            relation_column_text(view, relation, column, before, nullptr);
+  } else {
+    for (const RelationColumn& column : deduction.relation_columns) {
+      text += std::string(text.empty() ? "the " : " and the ") + kPlaceNames[column.column] +
+              (text.empty() ? " say " : " ") + relation_column_text(view, relation, column, before, nullptr);
+    }
+    text += ", so " + linear_text(deduction.relation, nullptr);
+  }
+  const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
+  if (eq.op == OpCode::kSubtract) {
+    text = "read as " + view.number[static_cast<std::size_t>(relation.p)].text + " + " +
+           view.number[static_cast<std::size_t>(relation.q)].text + " = " +
+           view.number[static_cast<std::size_t>(relation.s)].text + ", " + text;
+  }
+  if (deduction.combinations == 0) return text + " holds for none of the digits left";
+  if (deduction.shown.empty()) {
+    const std::string bounds = relation_bounds(deduction, before);
+    return bounds.empty() ? text : text + "; " + bounds;
+  }
+  text += " only for ";
+  for (std::size_t i = 0; i < deduction.shown.size(); ++i) {
+    if (i > 0) text += i + 1 == deduction.shown.size() ? " and " : ", ";
+    const DigitValues& way = deduction.shown[i];
+    text += single ? relation_column_text(view, relation, deduction.relation_columns[0], before, &way)
+                   : linear_text(deduction.relation, &way);
+  }
+  return text;
+}
+
 std::string identity_reason(const GridView& view, const Deduction& deduction) {
   const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
   const NumberView& s = view.number[static_cast<std::size_t>(relation.s)];
@@ -294,6 +420,7 @@ std::string reason_text(const GridView& view, const StepFacts& step) {
     case Rule::kIdentity: return identity_reason(view, deduction);
     case Rule::kLength: return length_reason(view, deduction);
     case Rule::kBounds: return bounds_reason(view, deduction);
+    case Rule::kColumnRelation: return relation_reason(view, deduction, step.before);
     case Rule::kAllDifferent:
       if (deduction.named.empty()) return "the ten letters take all ten digits, yet no letter can be " + digit_text(deduction.digit);
       return "the ten letters take all ten digits, and only " + letter_text(deduction.named.front()) +

@@ -131,6 +131,47 @@ TEST(DeductionRules, ACarryFoundInOneColumnIsUsedInTheNext) {
             "so A = 4, E = 8");
 }
 
+// A sum's columns once their carries are known, in and out: two of them
+// put together by taking out a letter they share, or one whose carry out
+// bounds its letters; never when each column's own check says as much.
+TEST(DeductionRules, ColumnRelationsSayWhatTheColumnsHoldTogether) {
+  struct Case {
+    const char* row;
+    const char* domains;
+    int carry_into_tens;
+    const char* text;  // "" when the rule has nothing to add
+  };
+  const Case cases[] = {
+      // The units give C + H = 10 and the tens C + J + 1 = H: without H, 2C + J = 9.
+      {"00CC+00JH=00HB", "B0 C123456789 H12346789 J123456789", 1,
+       "Row 1: CC + JH = HB; the units say C + H = 10 and the tens C + J + 1 = H, so 2C + J = 9 only for "
+       "2\u00b71 + 7 = 9, 2\u00b72 + 5 = 9 and 2\u00b74 + 1 = 9, so C \u2260 3, 5, 6, 7, 8, 9, H \u2260 1, 2, 3, "
+       "4, 7, J \u2260 2, 3, 4, 6, 8, 9"},
+      // A carry out of the units makes their digits add up to 10 at least.
+      {"00AB+00CD=00EF", "B123 D789 F0123456789", 1,
+       "Row 1: AB + CD = EF; a carry of 1 into the tens, so the units say B + D = F + 10; F \u2264 2, so "
+       "F \u2260 3, 4, 5, 6, 7, 8, 9"},
+      // Every sum here carries anyway: the units' check shows that itself.
+      {"00AB+00CD=00EF", "B5 D67 F12", 1, ""},
+      // Nothing is known of the carry: no column is written out.
+      {"00CC+00JH=00HB", "B0 C123456789 H12346789 J123456789", -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row + std::string(" ") + c.domains);
+    const GridView view = view_of_row(c.row);
+    HeldFacts state{domains_of(c.domains), no_carry_facts()};
+    state.carries[0][1] = static_cast<signed char>(c.carry_into_tens);
+    const std::optional<Deduction> deduction = column_relation_rule(view, state.digits, state.carries);
+    if (std::string(c.text).empty()) {
+      EXPECT_FALSE(deduction) << step_words(view, *deduction, state);
+      continue;
+    }
+    ASSERT_TRUE(deduction);
+    EXPECT_EQ(rule_name(deduction->rule), std::string("column relation"));
+    EXPECT_EQ(step_words(view, *deduction, state), c.text);
+  }
+}
+
 TEST(DeductionRules, ChecksShowTheCombinationsThatSurviveOrThePattern) {
   struct Case {
     const char* row;

@@ -196,39 +196,53 @@ const Step* first_split(const Explanation& explanation) {
 // row 3, column 1 leaves C three digits, one split on C whose two failing
 // cases each fail in a line, and the rest follows. Rated hard, not expert:
 // a small split is preferred to a check of four or more undecided letters.
-TEST(Explanation, TheTwoDigitAdditionGridTakesOneSmallSplitOnC) {
+// Column 1's units and tens, written out once B = 0 and the carry into the
+// tens are known, give 2C + J = 9 without H: what took a check of three
+// undecided letters is one relation, and a small split on C ends it.
+TEST(Explanation, TheTwoDigitAdditionGridPutsColumnOnesPlacesIntoOneRelation) {
   const auto puzzle = laid_out("00CC+000A=00CF", "+++", "00JH+000D=00GJ", "00HB+000E=00HE");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
   ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
-  EXPECT_LE(explanation.steps.size(), 13u);  // with the leading letters and the solution
+  EXPECT_LE(explanation.steps.size(), 15u);  // with the leading letters and the solution
   EXPECT_EQ(explanation.difficulty.level, Difficulty::kHard);
   EXPECT_EQ(explanation.steps[1].text, "Row 3: HB + E = HE; in the units, B + E ends in E, so B = 0 and no carry into the tens");
+  EXPECT_EQ(explanation.steps[2].carries, (std::vector<CarryFact>{{3, 1, 1}})) << explanation.steps[2].text;
+  const Step& relation = explanation.steps[3];
+  EXPECT_EQ(relation.rule, Rule::kColumnRelation);
+  EXPECT_EQ(
+      relation.text,
+      "Column 1: CC + JH = HB; the units say C + H = 10 and the tens C + J + 1 = H, so 2C + J = 9 only for "
+      "2\u00b71 + 7 = 9, 2\u00b72 + 5 = 9 and 2\u00b74 + 1 = 9, so C \u2260 3, 6, 7, 8, 9, H \u2260 1, 2, 3, 4, 7, "
+      "J \u2260 2, 3, 4, 6, 8, 9");
+  // It rests on B = 0 and on the carry out of the units.
+  EXPECT_EQ(relation.uses, (std::vector<int>{1, 2, 3}));
   const Step* split = first_split(explanation);
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(split->letters, std::vector<int>{letter_index('C')});
-  EXPECT_EQ(split->text.rfind("no rule makes progress; try each digit left for C (1, 2, 4):\n", 0), 0u) << split->text;
-  EXPECT_EQ(std::count(split->text.begin(), split->text.end(), '\n'), 3) << split->text;
   for (const Step& step : explanation.steps) EXPECT_TRUE(&step == split || step.rule != Rule::kTrial) << step.text;
 }
 
 // A split on a letter: each case that fails lists only the facts its
 // failure rests on, not everything found on the way.
 TEST(Explanation, ACaseSplitListsOnlyWhatItsFailureDependsOn) {
-  const auto puzzle = laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC");
+  const auto puzzle = laid_out("00AB+BEDC=BAKD", "x:-", "00ED-00BC=00GB", "BAFD-00HB=BEJC");
   const Explanation explanation = explain_puzzle(puzzle.grid, puzzle.lines);
   ASSERT_NO_FATAL_FAILURE(expect_sound_and_unique(puzzle, explanation));
-  const Step* split = first_split(explanation);
-  ASSERT_NE(split, nullptr);
+  // A split on a carry of row 1 comes first; then one on B.
+  const auto on_b = std::find_if(explanation.steps.begin(), explanation.steps.end(), [](const Step& step) {
+    return step.rule == Rule::kTrial && step.letters == std::vector<int>{letter_index('B')};
+  });
+  ASSERT_NE(on_b, explanation.steps.end());
+  const Step* split = &*on_b;
   EXPECT_EQ(split->trial, 1);
   EXPECT_EQ(split->text,
-            "no rule makes progress; try each digit left for C (4, 6, 8):\n"
-            "if C = 4: no carry into the tens (Row 1), H = 1 (Row 2), E = 7, K = 6 (Row 3), Row 1 needs K = 4, but "
-            "C = 4\n"
-            "if C = 6: E = 8, H = 4, K = 7 (Row 3), A = 9 (Row 2), B = 0, G = 1 and no carry into the tens (Row 1), "
-            "Row 1 needs B = 1, but G = 1\n"
-            "so C = 8");
-  ASSERT_EQ(explanation.difficulty.case_splits.size(), 1u);
-  EXPECT_EQ(explanation.difficulty.case_splits[0].cases, 3);
+            "no rule makes progress; try each digit left for B (1, 3, 6):\n"
+            "if B = 3: D = 5 (Column 1), C = 2 (Row 1), Column 2 needs C = 5, but D = 5\n"
+            "if B = 6: D \u2260 3, 5, 7 (Column 1), C \u2260 3, 5, 7 (Column 2), C = 2, D = 8 (Row 1), Column 2 "
+            "fails\n"
+            "so B = 1");
+  ASSERT_EQ(explanation.difficulty.case_splits.size(), 2u);
+  EXPECT_EQ(explanation.difficulty.case_splits[1].cases, 3);
 }
 
 // A split on a letter with many digits: a step per failing case, each with

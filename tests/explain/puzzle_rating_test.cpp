@@ -26,9 +26,9 @@ TEST(PuzzleRating, RatesEachLevelByTheToolsAndSplitsItNeeds) {
       // Two-digit additions a person solves by bounds and carries.
       {"two-digit additions", laid_out("00CA+00EB=00FC", "+++", "00HA+00EG=00CA", "00DJ+00HB=00AH"), Difficulty::kMedium},
       // A check of three undecided letters.
-      {"three letters at once", laid_out("0KGF:0GKJ=000E", "--+", "0FJH+0GEE=0BDF", "00HEx00DA=0BEC"), Difficulty::kHard},
-      // A split on a carry, and checks of more letters.
-      {"a carry split", laid_out("KAEA-0DKG=KHBE", "+++", "00CK-00HA=00GE", "EFKH-0DJE=KHJC"), Difficulty::kExpert},
+      {"three letters at once", laid_out("JDJB+DCCG=BADB", "+::", "0KCC-0KCG=000C", "JHHG-00EK=JHKF"), Difficulty::kHard},
+      // Splits on carries.
+      {"carry splits", laid_out("00ED+EHJA=EHFH", "x:-", "00FB-00DH=00HF", "EHAG-00BK=EHDC"), Difficulty::kExpert},
       // Splits over many digits.
       {"many-digit splits", laid_out("BDFH+000B=BDFA", "+-+", "000J-000G=000C", "BDFD+000H=BDBE"), Difficulty::kExpert},
   };

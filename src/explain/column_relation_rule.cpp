@@ -1,0 +1,207 @@
+#include <algorithm>
+
+#include "explain/deduction_rules.hpp"
+#include "explain/place_checks.hpp"
+
+namespace lettercross {
+namespace {
+
+// A relation's ways are tried one letter at a time; beyond this many tries
+// a person would not follow it either.
+constexpr long kMostTries = 20000;
+
+constexpr int kPowerOfTen[] = {1, 10, 100, 1000};
+
+bool is_letter(LetterCode code) { return code < kLetterCount; }
+
+// p + q + carry in = s + 10 x carry out for one column of a sum; the last
+// column's result goes on above it in full.
+LinearRelation column_equation(const GridView& view, const Relation& relation, const RelationColumn& column) {
+  LinearRelation equation;
+  for (const int n : {relation.p, relation.q}) {
+    const LetterCode code = code_at(view.number[static_cast<std::size_t>(n)], column.column);
+    if (is_letter(code)) add_term(equation, code, 1);
+  }
+  const NumberView& result = view.number[static_cast<std::size_t>(relation.s)];
+  const int top = column.carry_out < 0 ? 3 : column.column;
+  for (int place = column.column; place <= top; ++place) {
+    const LetterCode code = code_at(result, place);
+    if (is_letter(code)) add_term(equation, code, -kPowerOfTen[place - column.column]);
+  }
+  equation.constant = 10L * std::max(column.carry_out, 0) - column.carry_in;
+  return equation;
+}
+
+// The letters a column reads, its result's places above it too in the
+// sum's last column.
+void add_column_letters(const GridView& view, const Relation& relation, const RelationColumn& column,
+                        std::vector<int>& letters) {
+  std::vector<LetterCode> codes;
+  for (const int n : {relation.p, relation.q})
+    codes.push_back(code_at(view.number[static_cast<std::size_t>(n)], column.column));
+  const int top = column.carry_out < 0 ? 3 : column.column;
+  for (int place = column.column; place <= top; ++place) {
+    codes.push_back(code_at(view.number[static_cast<std::size_t>(relation.s)], place));
+  }
+  for (const LetterCode code : codes) {
+    if (is_letter(code) && std::find(letters.begin(), letters.end(), code) == letters.end()) letters.push_back(code);
+  }
+}
+
+// The digits each letter of the relations takes in some way they all hold,
+// or nothing when there are too many ways to try.
+std::optional<RelationSolutions> solve(const std::vector<LinearRelation>& relations, const Domains& domains,
+                                       std::size_t keep) {
+  bool gave_up = false;
+  RelationSolutions solutions = solve_relations(relations, domains, keep, kMostTries, gave_up);
+  if (gave_up) return std::nullopt;
+  return solutions;
+}
+
+// What the column's own check sees: its carry in, any carry out.
+std::optional<Domains> check_support(const GridView& view, const Relation& relation, RelationColumn column,
+                                     const Domains& domains) {
+  if (column.carry_out < 0) {
+    const auto solutions = solve({with_known_digits(column_equation(view, relation, column), domains)}, domains, 0);
+    if (!solutions) return std::nullopt;
+    return solutions->supported;
+  }
+  Domains either{};
+  for (const int out : {0, 1}) {
+    column.carry_out = out;
+    const auto solutions = solve({with_known_digits(column_equation(view, relation, column), domains)}, domains, 0);
+    if (!solutions) return std::nullopt;
+    for (int letter = 0; letter < kLetterCount; ++letter) either[letter] |= solutions->supported[letter];
+  }
+  return either;
+}
+
+// The column with both its carries known, or nothing.
+std::optional<RelationColumn> known_column(const GridView& view, int e, int column, const CarryFacts& carries) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(e)].relation;
+  const auto& row = carries[static_cast<std::size_t>(e)];
+  const bool last = column == sum_columns(view, relation) - 1;
+  if (row[static_cast<std::size_t>(column)] < 0 || (!last && row[static_cast<std::size_t>(column) + 1] < 0)) {
+    return std::nullopt;
+  }
+  return RelationColumn{column, row[static_cast<std::size_t>(column)],
+                        last ? -1 : row[static_cast<std::size_t>(column) + 1]};
+}
+
+// The shared letter to take out: the one that leaves a relation counted up
+// only ("2C + J = 9" rather than "2H = J + 11"), then the fewest letters.
+int letter_to_take_out(const LinearRelation& a, const LinearRelation& b) {
+  int best = -1;
+  std::pair<bool, std::size_t> best_score{};
+  for (const LinearTerm& term : a.terms) {
+    if (coefficient_of(b, term.letter) == 0) continue;
+    const LinearRelation both = eliminate(a, b, term.letter);
+    if (both.terms.empty()) continue;
+    const bool mixed =
+        std::any_of(both.terms.begin(), both.terms.end(), [](const LinearTerm& t) { return t.coefficient < 0; });
+    const std::pair<bool, std::size_t> score{mixed, both.terms.size()};
+    if (best < 0 || score < best_score) {
+      best = term.letter;
+      best_score = score;
+    }
+  }
+  return best;
+}
+
+// The deduction of the columns of sum `e` with the carries in `columns`,
+// when it rules out a digit their checks one by one would leave.
+std::optional<Deduction> relation_of(const GridView& view, int e, const std::vector<RelationColumn>& columns,
+                                     const Domains& domains) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(e)].relation;
+  std::vector<LinearRelation> written;
+  Domains simpler = domains;
+  for (const RelationColumn& column : columns) {
+    written.push_back(with_known_digits(column_equation(view, relation, column), domains));
+    if (written.back().terms.empty()) return std::nullopt;
+    const std::optional<Domains> seen = check_support(view, relation, column, domains);
+    if (!seen) return std::nullopt;
+    for (const LinearTerm& term : written.back().terms) simpler[term.letter] &= (*seen)[term.letter];
+  }
+  Deduction deduction;
+  if (written.size() == 2) {
+    deduction.eliminated = letter_to_take_out(written[0], written[1]);
+    if (deduction.eliminated < 0) return std::nullopt;
+    deduction.relation = eliminate(written[0], written[1], deduction.eliminated);
+  } else {
+    deduction.relation = written[0];
+  }
+  const std::optional<RelationSolutions> solutions = solve(written, domains, 3);
+  if (!solutions || solutions->supported == simpler) return std::nullopt;
+  deduction.rule = Rule::kColumnRelation;
+  deduction.equation = e;
+  deduction.relation_columns = columns;
+  deduction.combinations = solutions->count;
+  for (const RelationColumn& column : columns) add_column_letters(view, relation, column, deduction.letters);
+  deduction.after = solutions->supported;
+  // A letter a single column holds on both sides drops out of it: its ways
+  // then say nothing of it, and are not shown.
+  const bool whole =
+      written.size() == 2 || undecided_among(domains, deduction.letters) == static_cast<int>(written[0].terms.size());
+  if (solutions->count <= 3 && whole && deduction.relation.terms.size() > 1) {
+    for (const auto& way : solutions->first) {
+      // The ways the relation holds, told by its own letters only.
+      DigitValues digits{};
+      for (const LinearTerm& term : deduction.relation.terms) digits[term.letter] = way[term.letter];
+      if (std::find(deduction.shown.begin(), deduction.shown.end(), digits) == deduction.shown.end()) {
+        deduction.shown.push_back(digits);
+      }
+    }
+  }
+  deduction.undecided = undecided_among(domains, deduction.letters);
+  return deduction;
+}
+
+}  // namespace
+
+std::optional<Deduction> column_relation_rule(const GridView& view, const Domains& domains, const CarryFacts& carries) {
+  for (int e = 0; e < 6; ++e) {
+    const Relation& relation = view.equation[static_cast<std::size_t>(e)].relation;
+    if (relation.kind != RelationKind::kSum) continue;
+    std::vector<RelationColumn> known;
+    const int columns = sum_columns(view, relation);
+    for (int column = 0; column < columns; ++column) {
+      if (const std::optional<RelationColumn> found = known_column(view, e, column, carries)) known.push_back(*found);
+    }
+    // One column whose carry out is known says more than its check, which
+    // leaves the carry out open.
+    for (const RelationColumn& column : known) {
+      if (column.carry_out < 0) continue;
+      if (std::optional<Deduction> deduction = relation_of(view, e, {column}, domains)) return deduction;
+    }
+    for (std::size_t first = 0; first < known.size(); ++first) {
+      for (std::size_t second = first + 1; second < known.size(); ++second) {
+        if (std::optional<Deduction> deduction = relation_of(view, e, {known[first], known[second]}, domains)) {
+          return deduction;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Deduction> column_relation_again(const GridView& view, const Domains& domains, const CarryFacts& carries,
+                                               const Deduction& deduction) {
+  std::vector<RelationColumn> columns;
+  for (const RelationColumn& column : deduction.relation_columns) {
+    const std::optional<RelationColumn> found = known_column(view, deduction.equation, column.column, carries);
+    if (!found) return std::nullopt;
+    columns.push_back(*found);
+  }
+  return relation_of(view, deduction.equation, columns, domains);
+}
+
+std::vector<int> carries_read(const Deduction& deduction) {
+  std::vector<int> places;
+  for (const RelationColumn& column : deduction.relation_columns) {
+    if (column.column > 0) places.push_back(column.column);
+    if (column.carry_out >= 0) places.push_back(column.column + 1);
+  }
+  return places;
+}
+
+}  // namespace lettercross
