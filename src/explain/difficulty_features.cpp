@@ -36,7 +36,10 @@ void add_step(DifficultyFeatures& features, const StepFacts& step) {
     CaseSplit& split = features.case_splits.back();
     split.longest_case = std::max(split.longest_case, longest);
   } else {
-    features.hardest_tool = std::max(features.hardest_tool, tool_tier(step.deduction));
+    const int tier = tool_tier(step.deduction);
+    features.hardest_tool = std::max(features.hardest_tool, tier);
+    features.checks_of_two += tier == 3 ? 1 : 0;
+    features.checks_of_three += tier == 4 ? 1 : 0;
   }
   features.level = level_of(features);
 }
@@ -46,7 +49,13 @@ Difficulty level_of(const DifficultyFeatures& features) {
   const bool small_split = splits.size() == 1 && splits.front().depth == 1 && splits.front().cases <= 3 &&
                            splits.front().longest_case <= kShortCase;
   if (features.hardest_tool >= 5 || splits.size() > 1 || (!splits.empty() && !small_split)) return Difficulty::kExpert;
-  if (features.hardest_tool == 4 || small_split) return Difficulty::kHard;
+  if (features.checks_of_three >= kTimesForTheNextLevel ||
+      features.checks_of_two + features.checks_of_three >= kChecksOfSeveralLettersForExpert) {
+    return Difficulty::kExpert;
+  }
+  if (features.hardest_tool == 4 || small_split || features.checks_of_two >= kTimesForTheNextLevel) {
+    return Difficulty::kHard;
+  }
   if (features.hardest_tool >= 2) return Difficulty::kMedium;
   return Difficulty::kEasy;
 }

@@ -26,6 +26,10 @@ struct DifficultyFeatures {
   Difficulty level = Difficulty::kEasy;
   int steps = 0;  // the steps before the one that states the outcome, but the leading letters
   int hardest_tool = 0;  // see tool_tier
+  // How many steps took the tiers a person finds hard to hold in mind:
+  // checks of two undecided letters, and of three.
+  int checks_of_two = 0;
+  int checks_of_three = 0;
   std::vector<CaseSplit> case_splits;
   int most_undecided = 0;
 };
@@ -35,10 +39,17 @@ struct DifficultyFeatures {
 void add_step(DifficultyFeatures& features, const StepFacts& step);
 
 // easy: named patterns and checks leaving one undecided letter; medium: +
-// bounds and checks of two; hard: + checks of three, or one split over two
+// bounds and a check of two; hard: + checks of three, or one split over two
 // or three digits, not nested, whose cases fail in short chains; expert:
-// anything more.
+// anything more. A check needed kTimesForTheNextLevel times counts as the
+// next tier up: as published ratings do, a level weighs how often a
+// technique is needed as well as which, since each time is another such
+// step to hold in mind; so kChecksOfSeveralLettersForExpert checks of two
+// or three letters, in any mix, are expert too.
 Difficulty level_of(const DifficultyFeatures& features);
+
+constexpr int kTimesForTheNextLevel = 2;
+constexpr int kChecksOfSeveralLettersForExpert = 4;
 
 // The undecided letters a step reads.
 int undecided_read(const StepFacts& step);

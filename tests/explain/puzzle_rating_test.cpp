@@ -27,6 +27,12 @@ TEST(PuzzleRating, RatesEachLevelByTheToolsAndSplitsItNeeds) {
       {"two-digit additions", laid_out("00CA+00EB=00FC", "+++", "00HA+00EG=00CA", "00DJ+00HB=00AH"), Difficulty::kMedium},
       // A check of three undecided letters.
       {"three letters at once", laid_out("JDJB+DCCG=BADB", "+::", "0KCC-0KCG=000C", "JHHG-00EK=JHKF"), Difficulty::kHard},
+      // Checks of two letters, but again and again.
+      {"two letters again and again", laid_out("0AEHx00EE=ADKH", "-x-", "0KHC+0HAJ=EGGC", "00FG+KGAJ=KFBG"),
+       Difficulty::kHard},
+      // A check of three letters among many checks of two.
+      {"several letters again and again", laid_out("00KJx0EFH=CFJJ", "++-", "0BDH+AFGE=AKHG", "0KKK+AEGG=AHAE"),
+       Difficulty::kExpert},
       // Splits on carries.
       {"carry splits", laid_out("00ED+EHJA=EHFH", "x:-", "00FB-00DH=00HF", "EHAG-00BK=EHDC"), Difficulty::kExpert},
       // Splits over many digits.
