@@ -108,19 +108,35 @@ int letter_to_take_out(const LinearRelation& a, const LinearRelation& b) {
   return best;
 }
 
-// The deduction of the columns of sum `e` with the carries in `columns`,
+// A column with its carries known, written with the known digits put in,
+// and what its own check leaves of its letters (nothing when there are too
+// many ways to try). Worked out once for every relation it takes part in.
+struct WrittenColumn {
+  RelationColumn column;
+  LinearRelation written;
+  std::optional<Domains> seen;
+};
+
+WrittenColumn written_column(const GridView& view, const Relation& relation, const RelationColumn& column,
+                             const Domains& domains) {
+  WrittenColumn result{column, with_known_digits(column_equation(view, relation, column), domains), std::nullopt};
+  if (!result.written.terms.empty()) result.seen = check_support(view, relation, column, domains);
+  return result;
+}
+
+// The deduction of the columns of sum `e` with the carries in `parts`,
 // when it rules out a digit their checks one by one would leave.
-std::optional<Deduction> relation_of(const GridView& view, int e, const std::vector<RelationColumn>& columns,
+std::optional<Deduction> relation_of(const GridView& view, int e, const std::vector<const WrittenColumn*>& parts,
                                      const Domains& domains) {
   const Relation& relation = view.equation[static_cast<std::size_t>(e)].relation;
   std::vector<LinearRelation> written;
+  std::vector<RelationColumn> columns;
   Domains simpler = domains;
-  for (const RelationColumn& column : columns) {
-    written.push_back(with_known_digits(column_equation(view, relation, column), domains));
-    if (written.back().terms.empty()) return std::nullopt;
-    const std::optional<Domains> seen = check_support(view, relation, column, domains);
-    if (!seen) return std::nullopt;
-    for (const LinearTerm& term : written.back().terms) simpler[term.letter] &= (*seen)[term.letter];
+  for (const WrittenColumn* part : parts) {
+    if (part->written.terms.empty() || !part->seen) return std::nullopt;
+    written.push_back(part->written);
+    columns.push_back(part->column);
+    for (const LinearTerm& term : part->written.terms) simpler[term.letter] &= (*part->seen)[term.letter];
   }
   Deduction deduction;
   if (written.size() == 2) {
@@ -158,41 +174,52 @@ std::optional<Deduction> relation_of(const GridView& view, int e, const std::vec
 
 }  // namespace
 
-std::optional<Deduction> column_relation_rule(const GridView& view, const Domains& domains, const CarryFacts& carries) {
-  for (int e = 0; e < 6; ++e) {
-    const Relation& relation = view.equation[static_cast<std::size_t>(e)].relation;
-    if (relation.kind != RelationKind::kSum) continue;
-    std::vector<RelationColumn> known;
-    const int columns = sum_columns(view, relation);
-    for (int column = 0; column < columns; ++column) {
-      if (const std::optional<RelationColumn> found = known_column(view, e, column, carries)) known.push_back(*found);
+std::optional<Deduction> column_relation_on(const GridView& view, int e, const Domains& domains,
+                                            const CarryFacts& carries) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(e)].relation;
+  if (relation.kind != RelationKind::kSum) return std::nullopt;
+  std::vector<WrittenColumn> known;
+  const int columns = sum_columns(view, relation);
+  for (int column = 0; column < columns; ++column) {
+    if (const std::optional<RelationColumn> found = known_column(view, e, column, carries)) {
+      known.push_back(written_column(view, relation, *found, domains));
     }
-    // One column whose carry out is known says more than its check, which
-    // leaves the carry out open.
-    for (const RelationColumn& column : known) {
-      if (column.carry_out < 0) continue;
-      if (std::optional<Deduction> deduction = relation_of(view, e, {column}, domains)) return deduction;
-    }
-    for (std::size_t first = 0; first < known.size(); ++first) {
-      for (std::size_t second = first + 1; second < known.size(); ++second) {
-        if (std::optional<Deduction> deduction = relation_of(view, e, {known[first], known[second]}, domains)) {
-          return deduction;
-        }
+  }
+  // One column whose carry out is known says more than its check, which
+  // leaves the carry out open.
+  for (const WrittenColumn& column : known) {
+    if (column.column.carry_out < 0) continue;
+    if (std::optional<Deduction> deduction = relation_of(view, e, {&column}, domains)) return deduction;
+  }
+  for (std::size_t first = 0; first < known.size(); ++first) {
+    for (std::size_t second = first + 1; second < known.size(); ++second) {
+      if (std::optional<Deduction> deduction = relation_of(view, e, {&known[first], &known[second]}, domains)) {
+        return deduction;
       }
     }
   }
   return std::nullopt;
 }
 
+std::optional<Deduction> column_relation_rule(const GridView& view, const Domains& domains, const CarryFacts& carries) {
+  for (int e = 0; e < 6; ++e) {
+    if (std::optional<Deduction> deduction = column_relation_on(view, e, domains, carries)) return deduction;
+  }
+  return std::nullopt;
+}
+
 std::optional<Deduction> column_relation_again(const GridView& view, const Domains& domains, const CarryFacts& carries,
                                                const Deduction& deduction) {
-  std::vector<RelationColumn> columns;
+  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+  std::vector<WrittenColumn> columns;
   for (const RelationColumn& column : deduction.relation_columns) {
     const std::optional<RelationColumn> found = known_column(view, deduction.equation, column.column, carries);
     if (!found) return std::nullopt;
-    columns.push_back(*found);
+    columns.push_back(written_column(view, relation, *found, domains));
   }
-  return relation_of(view, deduction.equation, columns, domains);
+  std::vector<const WrittenColumn*> parts;
+  for (const WrittenColumn& column : columns) parts.push_back(&column);
+  return relation_of(view, deduction.equation, parts, domains);
 }
 
 std::vector<int> carries_read(const Deduction& deduction) {

@@ -34,6 +34,10 @@ std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const D
 // C + J + 1 = H, so 2C + J = 9"). Only when that rules out a digit the
 // columns' own checks, one at a time, would leave.
 std::optional<Deduction> column_relation_rule(const GridView& view, const Domains& domains, const CarryFacts& carries);
+// The same on equation `equation` alone: it reads only that equation's
+// letters and carries.
+std::optional<Deduction> column_relation_on(const GridView& view, int equation, const Domains& domains,
+                                            const CarryFacts& carries);
 
 // The column relation of `deduction` (its equation and columns) drawn again
 // from these facts; nothing when it rules out nothing new there.

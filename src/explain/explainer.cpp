@@ -63,7 +63,7 @@ bool is_solution(const GridView& view, const Domains& domains) {
 Explainer::Explainer(const GridView& view, CheckRecall recall, StepUse use)
     : view_(view),
       checks_(place_checks(view, open_domains())),
-      memo_(checks_.size() + 6),
+      memo_(checks_.size() + 12),
       rested_(kCaseSlots),
       use_memo_(recall == CheckRecall::kMemo),
       worded_(use == StepUse::kWorded) {
@@ -116,6 +116,28 @@ std::optional<Deduction> Explainer::bounds(const Domains& domains) const {
     }
     std::optional<Deduction> deduction = bounds_on_equation(view_, static_cast<int>(e), domains);
     memo_.remember(slot, domains, kNoCarries, deduction);
+    if (deduction) return deduction;
+  }
+  return std::nullopt;
+}
+
+std::optional<Deduction> Explainer::column_relations(const HeldFacts& state) const {
+  for (std::size_t e = 0; e < 6; ++e) {
+    const int equation = static_cast<int>(e);
+    if (!use_memo_) {
+      if (std::optional<Deduction> deduction = column_relation_on(view_, equation, state.digits, state.carries)) {
+        return deduction;
+      }
+      continue;
+    }
+    const std::size_t slot = checks_.size() + 6 + e;
+    const std::vector<int>& letters = equation_letters_[e];
+    if (const std::optional<Deduction>* concluded = memo_.recall(slot, letters, state.digits, state.carries[e])) {
+      if (*concluded) return recalled(*concluded, state.digits, letters);
+      continue;
+    }
+    std::optional<Deduction> deduction = column_relation_on(view_, equation, state.digits, state.carries);
+    memo_.remember(slot, state.digits, state.carries[e], deduction);
     if (deduction) return deduction;
   }
   return std::nullopt;
@@ -221,7 +243,7 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
   for (const NamedRule rule : kNamedRules) {
     if (consider(rule(view_, domains))) return best;
   }
-  if (consider(column_relation_rule(view_, domains, state.carries))) return best;
+  if (consider(column_relations(state))) return best;
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     if (undecided[i] > 1 && named_[i] && consider(run_place_check(i, state))) return best;
   }

@@ -139,6 +139,8 @@ class Explainer {
   // The bounds of the first equation that has some; an equation whose
   // letters' digits are as when it was last tried is recalled, not tried.
   std::optional<Deduction> bounds(const Domains& domains) const;
+  // The column relation of the first sum that has one, recalled as bounds are.
+  std::optional<Deduction> column_relations(const HeldFacts& state) const;
 
   const GridView& view_;
   // The checks the grid offers: which letters each reads never changes.
@@ -147,8 +149,8 @@ class Explainer {
   std::vector<bool> named_;
   // The letters of each equation, which its bounds read.
   std::array<std::vector<int>, 6> equation_letters_;
-  // What the checks, then the six equations' bounds, last concluded. An
-  // Explainer is used on one thread at a time.
+  // What the checks, then the six equations' bounds, then their column
+  // relations, last concluded. An Explainer is used on one thread at a time.
   mutable CheckMemo memo_;
   // Where the rules last stopped, without failing, in each case of a split:
   // a slot for each digit of each letter, then each carry into each place.
