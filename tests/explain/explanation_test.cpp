@@ -144,8 +144,9 @@ TEST(Explanation, AKeptSplitOverACarrySaysTheCarryWhoseCaseHolds) {
                                   [](const Step& step) { return step.trial > 0 && !step.carries.empty(); });
   ASSERT_NE(split, explanation.steps.end());
   EXPECT_NE(split->text.find("\nif a carry of 1: "), std::string::npos) << split->text;
-  EXPECT_EQ(split->text.substr(split->text.rfind('\n') + 1), "so no carry into the tens of Row 2");
-  EXPECT_EQ(split->carries, (std::vector<CarryFact>{{1, 1, 0}}));
+  // 408 + 8586 = 8994: the tens, 0 + 8 + 1, carry nothing on.
+  EXPECT_EQ(split->text.substr(split->text.rfind('\n') + 1), "so no carry into the hundreds of Row 3");
+  EXPECT_EQ(split->carries, (std::vector<CarryFact>{{2, 2, 0}}));
 }
 
 TEST(Explanation, GeneratedUniquePuzzlesReachTheSearchesSolutionWithTrueFacts) {

@@ -197,7 +197,8 @@ TEST(SliceProvenance, EachStepFollowsFromThePuzzleAndTheStepsItUses) {
       SCOPED_TRACE(testing::lines_text(puzzle.lines) + (walk == Walk::kWhole ? ", whole walk" : ""));
       check_steps(puzzle, walk, tally);
     }
-    EXPECT_GT(tally.splits, 15);
+    // Column relations leave few puzzles that need a split: 9 in this table.
+    EXPECT_GT(tally.splits, 5);
     EXPECT_GT(tally.needing, tally.checked / 2);
     EXPECT_GT(tally.split_needing, 3 * tally.splits / 4);
   }
