@@ -48,20 +48,15 @@ bool digit_taken(const Domains& domains, int letter, int digit) {
 
 }  // namespace
 
-bool Explainer::refute_case(std::size_t slot, const HeldFacts& branch, bool recall, std::vector<ChainLink>& chain,
-                            bool& cut) const {
+bool Explainer::refute_case(CaseMemory memory, std::size_t slot, const HeldFacts& branch,
+                            std::vector<ChainLink>& chain, bool& cut) const {
+  if (memory == CaseMemory::kNone) return refute(branch, 0, chain, cut);
   std::optional<HeldFacts>& rested = rested_[slot];
-  if (use_memo_ && recall && rested && holds_within(*rested, branch)) return false;
+  if (use_memo_ && memory == CaseMemory::kRecall && rested && holds_within(*rested, branch)) return false;
   std::optional<HeldFacts> stopped;
   const bool refuted = refute(branch, 0, chain, cut, &stopped);
   if (stopped) rested = std::move(stopped);
   return refuted;
-}
-
-bool Explainer::refute_case_with(CaseMemory memory, std::size_t slot, const HeldFacts& branch,
-                                 std::vector<ChainLink>& chain, bool& cut) const {
-  if (memory == CaseMemory::kNone) return refute(branch, 0, chain, cut);
-  return refute_case(slot, branch, memory == CaseMemory::kRecall, chain, cut);
 }
 
 std::shared_ptr<TrialFacts> Explainer::split_letter(const HeldFacts& state, int letter, int depth,
@@ -77,7 +72,7 @@ std::shared_ptr<TrialFacts> Explainer::split_letter(const HeldFacts& state, int 
     branch.digits[letter] = digit_bit(facts.digit);
     facts.taken = digit_taken(state.digits, letter, facts.digit);
     facts.refuted = !settle_known_digits(branch.digits) ||
-                    (depth == 0 ? refute_case_with(memory, case_slot(letter, facts.digit), branch, facts.chain, cut)
+                    (depth == 0 ? refute_case(memory, case_slot(letter, facts.digit), branch, facts.chain, cut)
                                 : refute(branch, depth, facts.chain, cut));
     if (!facts.refuted && every_case_fails) return nullptr;
     for (const ChainLink& link : facts.chain) {
@@ -130,7 +125,8 @@ StepFacts Explainer::trial_step(const HeldFacts& state, bool small_only, bool& s
       HeldFacts branch = state;
       branch.carries[static_cast<std::size_t>(equation)][static_cast<std::size_t>(place)] =
           static_cast<signed char>(carry);
-      facts.refuted = refute_case(carry_case_slot(equation, place, carry), branch, small_only, facts.chain, cut);
+      facts.refuted = refute_case(small_only ? CaseMemory::kRecall : CaseMemory::kNote,
+                                  carry_case_slot(equation, place, carry), branch, facts.chain, cut);
       trial->cases.push_back(std::move(facts));
     }
     return trial;

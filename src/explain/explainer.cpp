@@ -100,47 +100,37 @@ std::optional<Deduction> Explainer::run_place_check(std::size_t i, const HeldFac
   return deduction;
 }
 
-std::optional<Deduction> Explainer::bounds(const Domains& domains) const {
-  // Bounds read no carry.
-  constexpr CarryRow kNoCarries{};
+template <typename Rule>
+std::optional<Deduction> Explainer::first_equation_with(std::size_t first_slot, const Domains& domains,
+                                                        const CarryFacts* carries, const Rule& rule) const {
   for (std::size_t e = 0; e < 6; ++e) {
-    const std::size_t slot = checks_.size() + e;
-    const std::vector<int>& letters = equation_letters_[e];
     if (!use_memo_) {
-      if (std::optional<Deduction> deduction = bounds_on_equation(view_, static_cast<int>(e), domains)) return deduction;
+      if (std::optional<Deduction> deduction = rule(static_cast<int>(e))) return deduction;
       continue;
     }
-    if (const std::optional<Deduction>* concluded = memo_.recall(slot, letters, domains, kNoCarries)) {
+    const std::size_t slot = first_slot + e;
+    const std::vector<int>& letters = equation_letters_[e];
+    const CarryRow read = carries != nullptr ? (*carries)[e] : CarryRow{};
+    if (const std::optional<Deduction>* concluded = memo_.recall(slot, letters, domains, read)) {
       if (*concluded) return recalled(*concluded, domains, letters);
       continue;
     }
-    std::optional<Deduction> deduction = bounds_on_equation(view_, static_cast<int>(e), domains);
-    memo_.remember(slot, domains, kNoCarries, deduction);
+    std::optional<Deduction> deduction = rule(static_cast<int>(e));
+    memo_.remember(slot, domains, read, deduction);
     if (deduction) return deduction;
   }
   return std::nullopt;
 }
 
+std::optional<Deduction> Explainer::bounds(const Domains& domains) const {
+  // Bounds read no carry.
+  return first_equation_with(checks_.size(), domains, nullptr,
+                             [&](int e) { return bounds_on_equation(view_, e, domains); });
+}
+
 std::optional<Deduction> Explainer::column_relations(const HeldFacts& state) const {
-  for (std::size_t e = 0; e < 6; ++e) {
-    const int equation = static_cast<int>(e);
-    if (!use_memo_) {
-      if (std::optional<Deduction> deduction = column_relation_on(view_, equation, state.digits, state.carries)) {
-        return deduction;
-      }
-      continue;
-    }
-    const std::size_t slot = checks_.size() + 6 + e;
-    const std::vector<int>& letters = equation_letters_[e];
-    if (const std::optional<Deduction>* concluded = memo_.recall(slot, letters, state.digits, state.carries[e])) {
-      if (*concluded) return recalled(*concluded, state.digits, letters);
-      continue;
-    }
-    std::optional<Deduction> deduction = column_relation_on(view_, equation, state.digits, state.carries);
-    memo_.remember(slot, state.digits, state.carries[e], deduction);
-    if (deduction) return deduction;
-  }
-  return std::nullopt;
+  return first_equation_with(checks_.size() + 6, state.digits, &state.carries,
+                             [&](int e) { return column_relation_on(view_, e, state.digits, state.carries); });
 }
 
 std::optional<Deduction> Explainer::conclude_again(const Deduction& deduction, const HeldFacts& state) const {

@@ -119,19 +119,15 @@ class Explainer {
   // nothing as soon as one case does not fail.
   std::shared_ptr<TrialFacts> split_letter(const HeldFacts& state, int letter, int depth, bool every_case_fails,
                                            CaseMemory memory, bool& cut) const;
-  // The case of `branch` refuted at depth 0, through its slot of rested_ as
-  // `memory` says.
-  bool refute_case_with(CaseMemory memory, std::size_t slot, const HeldFacts& branch, std::vector<ChainLink>& chain,
-                        bool& cut) const;
   // Adds the split (or the several solutions it found) to the run and
   // takes its conclusion into `state`; false once the run has ended.
   bool take_split(StepFacts split, bool several, HeldFacts& state, Run& run) const;
-  // refute at depth 0 of the case `slot` of a split (case_slot); with
-  // `recall`, a case whose facts still hold those where the rules last
-  // stopped on it is known not to fail without trying it, since a rule
-  // concludes from narrower facts whatever it concludes from wider ones.
-  // `cut` is then left as it was.
-  bool refute_case(std::size_t slot, const HeldFacts& branch, bool recall, std::vector<ChainLink>& chain,
+  // refute at depth 0 of the case `slot` of a split (case_slot), as
+  // `memory` says: with kRecall, a case whose facts still hold those where
+  // the rules last stopped on it is known not to fail without trying it,
+  // since a rule concludes from narrower facts whatever it concludes from
+  // wider ones; `cut` is then left as it was.
+  bool refute_case(CaseMemory memory, std::size_t slot, const HeldFacts& branch, std::vector<ChainLink>& chain,
                    bool& cut) const;
   // What check `i` concludes; recalled without trying it when it read the
   // same digits and carries before.
@@ -141,6 +137,13 @@ class Explainer {
   std::optional<Deduction> bounds(const Domains& domains) const;
   // The column relation of the first sum that has one, recalled as bounds are.
   std::optional<Deduction> column_relations(const HeldFacts& state) const;
+  // What `rule` concludes on the first equation where it concludes
+  // something; an equation whose letters' digits (and, with `carries`, its
+  // carries) are as when it was last tried, from memo slot `first_slot` on,
+  // is recalled, not tried.
+  template <typename Rule>
+  std::optional<Deduction> first_equation_with(std::size_t first_slot, const Domains& domains,
+                                               const CarryFacts* carries, const Rule& rule) const;
 
   const GridView& view_;
   // The checks the grid offers: which letters each reads never changes.
