@@ -44,18 +44,17 @@ void add_step(DifficultyFeatures& features, const StepFacts& step) {
   features.level = level_of(features);
 }
 
+int checks_load(const DifficultyFeatures& features) {
+  return features.checks_of_two + 2 * features.checks_of_three;
+}
+
 Difficulty level_of(const DifficultyFeatures& features) {
   const auto& splits = features.case_splits;
   const bool small_split = splits.size() == 1 && splits.front().depth == 1 && splits.front().cases <= 3 &&
                            splits.front().longest_case <= kShortCase;
   if (features.hardest_tool >= 5 || splits.size() > 1 || (!splits.empty() && !small_split)) return Difficulty::kExpert;
-  if (features.checks_of_three >= kTimesForTheNextLevel ||
-      features.checks_of_two + features.checks_of_three >= kChecksOfSeveralLettersForExpert) {
-    return Difficulty::kExpert;
-  }
-  if (features.hardest_tool == 4 || small_split || features.checks_of_two >= kTimesForTheNextLevel) {
-    return Difficulty::kHard;
-  }
+  if (checks_load(features) >= kLoadForExpert) return Difficulty::kExpert;
+  if (features.hardest_tool == 4 || small_split || checks_load(features) >= kLoadForHard) return Difficulty::kHard;
   if (features.hardest_tool >= 2) return Difficulty::kMedium;
   return Difficulty::kEasy;
 }

@@ -41,15 +41,19 @@ void add_step(DifficultyFeatures& features, const StepFacts& step);
 // easy: named patterns and checks leaving one undecided letter; medium: +
 // bounds and a check of two; hard: + checks of three, or one split over two
 // or three digits, not nested, whose cases fail in short chains; expert:
-// anything more. A check needed kTimesForTheNextLevel times counts as the
-// next tier up: as published ratings do, a level weighs how often a
+// anything more. As published ratings do, a level weighs how often a
 // technique is needed as well as which, since each time is another such
-// step to hold in mind; so kChecksOfSeveralLettersForExpert checks of two
-// or three letters, in any mix, are expert too.
+// step to hold in mind: every check of two undecided letters adds 1 to the
+// load, every check of three 2, and a load of kLoadForHard makes a puzzle
+// hard, kLoadForExpert expert (two checks of three, or one and two checks
+// of two, or four of two).
 Difficulty level_of(const DifficultyFeatures& features);
 
-constexpr int kTimesForTheNextLevel = 2;
-constexpr int kChecksOfSeveralLettersForExpert = 4;
+constexpr int kLoadForHard = 2;
+constexpr int kLoadForExpert = 4;
+
+// The load of the checks of several letters a puzzle needs (see level_of).
+int checks_load(const DifficultyFeatures& features);
 
 // The undecided letters a step reads.
 int undecided_read(const StepFacts& step);
