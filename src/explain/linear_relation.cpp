@@ -70,21 +70,27 @@ class RelationSearch {
  public:
   RelationSearch(const std::vector<LinearRelation>& relations, const Domains& domains, std::size_t keep, long most)
       : relations_(relations), domains_(domains), keep_(keep), most_(most) {
+    std::array<std::size_t, kLetterCount> place;
+    place.fill(kLetterCount);
     for (const LinearRelation& relation : relations) {
       for (const LinearTerm& term : relation.terms) {
-        if (std::find(letters_.begin(), letters_.end(), term.letter) == letters_.end()) letters_.push_back(term.letter);
+        if (place[term.letter] == kLetterCount) {
+          place[term.letter] = letter_count_;
+          letters_[letter_count_++] = term.letter;
+        }
       }
     }
     for (const LinearRelation& relation : relations) {
-      std::size_t last = 0;
+      Closing closing;
       for (const LinearTerm& term : relation.terms) {
-        last = std::max(last, static_cast<std::size_t>(std::find(letters_.begin(), letters_.end(), term.letter) -
-                                                       letters_.begin()));
+        if (place[term.letter] >= closing.at) {
+          closing = {place[term.letter], term.letter, term.coefficient};
+        }
       }
-      closes_.push_back(last);
+      closes_.push_back(closing);
     }
     solutions_.supported = domains;
-    for (const int letter : letters_) solutions_.supported[letter] = 0;
+    for (std::size_t at = 0; at < letter_count_; ++at) solutions_.supported[letters_[at]] = 0;
   }
 
   RelationSolutions run(bool& gave_up) {
@@ -97,23 +103,27 @@ class RelationSearch {
   // The digit `at`'s letter needs for the relations it completes: all
   // digits when it completes none, none when they disagree.
   DigitSet forced(std::size_t at, DigitSet open) {
-    const int letter = letters_[at];
     for (std::size_t r = 0; r < relations_.size(); ++r) {
-      if (closes_[r] != at) continue;
-      digits_[letter] = 0;
+      const Closing& closing = closes_[r];
+      if (closing.at != at) continue;
+      // A relation of no letters holds or not whatever is tried.
+      if (closing.coefficient == 0) {
+        if (relations_[r].constant != 0) return 0;
+        continue;
+      }
+      digits_[closing.letter] = 0;
       const long rest = relations_[r].constant - relation_value(relations_[r], digits_);
-      const int coefficient = coefficient_of(relations_[r], letter);
-      if (rest % coefficient != 0 || rest / coefficient < 0 || rest / coefficient > 9) return 0;
-      open &= digit_bit(static_cast<int>(rest / coefficient));
+      if (rest % closing.coefficient != 0 || rest / closing.coefficient < 0 || rest / closing.coefficient > 9) return 0;
+      open &= digit_bit(static_cast<int>(rest / closing.coefficient));
     }
     return open;
   }
 
   void try_letter(std::size_t at, DigitSet used) {
     if (++tried_ > most_) return;
-    if (at == letters_.size()) {
+    if (at == letter_count_) {
       ++solutions_.count;
-      for (const int letter : letters_) solutions_.supported[letter] |= digit_bit(digits_[letter]);
+      for (std::size_t i = 0; i < letter_count_; ++i) solutions_.supported[letters_[i]] |= digit_bit(digits_[letters_[i]]);
       if (solutions_.first.size() < keep_) solutions_.first.push_back(digits_);
       return;
     }
@@ -130,8 +140,15 @@ class RelationSearch {
   std::size_t keep_;
   long most_;
   long tried_ = 0;
-  std::vector<int> letters_;
-  std::vector<std::size_t> closes_;  // for each relation, where its last letter is tried
+  // Where a relation's last letter is tried, which it is and its coefficient.
+  struct Closing {
+    std::size_t at = 0;
+    int letter = 0;
+    int coefficient = 0;
+  };
+  std::array<int, kLetterCount> letters_{};
+  std::size_t letter_count_ = 0;
+  std::vector<Closing> closes_;  // one a relation
   std::array<int, kLetterCount> digits_{};
   RelationSolutions solutions_;
 };

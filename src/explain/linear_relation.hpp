@@ -3,6 +3,7 @@
 // columns say together once a letter they share is taken out.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -16,8 +17,30 @@ struct LinearTerm {
   int coefficient = 0;
 };
 
+// A relation holds each letter once at most, so its terms fit in place:
+// the rules build and drop thousands of relations a puzzle.
+class LinearTerms {
+ public:
+  LinearTerm* begin() { return terms_.data(); }
+  LinearTerm* end() { return terms_.data() + size_; }
+  const LinearTerm* begin() const { return terms_.data(); }
+  const LinearTerm* end() const { return terms_.data() + size_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const LinearTerm& front() const { return terms_[0]; }
+  void push_back(const LinearTerm& term) { terms_[size_++] = term; }
+  void erase(LinearTerm* term) {
+    std::copy(term + 1, end(), term);
+    --size_;
+  }
+
+ private:
+  std::array<LinearTerm, kLetterCount> terms_{};
+  std::size_t size_ = 0;
+};
+
 struct LinearRelation {
-  std::vector<LinearTerm> terms;  // each letter once, never with coefficient 0
+  LinearTerms terms;  // each letter once, never with coefficient 0
   long constant = 0;
 };
 
