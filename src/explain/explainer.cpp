@@ -339,6 +339,15 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
   return split_in_case(state, depth - 1, links, chain, cut);
 }
 
+bool Explainer::may_split(Run& run) const {
+  if (!before_split_) return true;
+  const std::function<bool()> ask = std::move(before_split_);
+  before_split_ = nullptr;
+  if (ask()) return true;
+  run.end = RunEnd::kUnfinished;
+  return false;
+}
+
 bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
   StepFacts step;
   step.before = state.digits;
@@ -358,6 +367,7 @@ bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
   // easier to follow than a check that holds four or more undecided letters.
   bool several = false;
   if (deduction && tool_tier(*deduction) >= 5) {
+    if (!may_split(run)) return false;
     StepFacts split = trial_step(state, true, several);
     if (split.kind == StepKind::kTrial) return take_split(std::move(split), false, state, run);
   }
@@ -374,6 +384,7 @@ bool Explainer::advance(HeldFacts& state, int& last_equation, Run& run) const {
     state = next;
     return true;
   }
+  if (!may_split(run)) return false;
   StepFacts split = trial_step(state, false, several);
   return take_split(std::move(split), several, state, run);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -97,9 +98,17 @@ class Explainer {
   // reason its digits go.
   void add_reason(StepFacts& step) const;
 
+  // Asked once, before the run's first case split, whether to go on (the
+  // run then ends unfinished): the splits are where a puzzle without
+  // exactly one solution costs most, and a caller that needs only a verdict
+  // can ask the search, far cheaper there, first.
+  void ask_before_splitting(std::function<bool()> go_on) { before_split_ = std::move(go_on); }
+
  private:
   // Takes one step; false once the run has ended.
   bool advance(HeldFacts& state, int& last_equation, Run& run) const;
+  // False, with the run ended unfinished, when the caller says not to split.
+  bool may_split(Run& run) const;
   std::optional<Deduction> next_deduction(const HeldFacts& state, int last_equation, bool choose) const;
   // A case split from `state`; with `small_only` only over a carry or a
   // letter with two or three digits, each case failing by the rules alone,
@@ -161,6 +170,7 @@ class Explainer {
   mutable std::vector<std::optional<HeldFacts>> rested_;
   bool use_memo_ = true;
   bool worded_ = true;
+  mutable std::function<bool()> before_split_;
 };
 
 // The state after `deduction`: its digits, its carries, and known digits

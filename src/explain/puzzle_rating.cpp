@@ -6,6 +6,7 @@
 #include "explain/explainer.hpp"
 #include "explain/grid_view.hpp"
 #include "solver/scratch_dependence.hpp"
+#include "solver/solution_survey.hpp"
 
 namespace lettercross {
 namespace {
@@ -35,8 +36,12 @@ std::optional<RatedSolution> rate_and_solve(const PuzzleGrid& grid) {
   // Checked first so that such a grid costs no search here.
   if (scratch_result_can_matter(grid)) return std::nullopt;
   const GridView view = rating_view(grid);
-  const Run run = Explainer(view, CheckRecall::kMemo, StepUse::kRated)
-                      .run(HeldFacts{}, std::numeric_limits<std::size_t>::max());
+  Explainer explainer(view, CheckRecall::kMemo, StepUse::kRated);
+  // A puzzle with several solutions or none mostly shows it only once the
+  // walk splits, trying case after case; the search tells it for a small
+  // part of that, and costs the few puzzles that do need a split little.
+  explainer.ask_before_splitting([&] { return survey_solutions(grid, 0, 2).count == 1; });
+  const Run run = explainer.run(HeldFacts{}, std::numeric_limits<std::size_t>::max());
   if (run.end != RunEnd::kUnique) return std::nullopt;
   RatedSolution rated;
   for (const StepFacts& step : run.steps) add_step(rated.features, step);

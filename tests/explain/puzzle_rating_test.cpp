@@ -5,6 +5,8 @@
 #include <random>
 
 #include "explain/explained_puzzle.hpp"
+#include "explain/explainer.hpp"
+#include "explain/grid_view.hpp"
 #include "solver/puzzle_generator.hpp"
 #include "solver/solution_survey.hpp"
 
@@ -97,6 +99,54 @@ TEST(PuzzleRating, TheSolutionReachedIsTheSearchsOnlyOne) {
     }
   }
   EXPECT_GT(solved, 30);
+}
+
+// The walk asks before its first split, and only then: a grid without
+// exactly one solution stops there, one that needs a split goes on as if
+// nobody had asked.
+TEST(PuzzleRating, TheWalkAsksWhetherToGoOnOnlyBeforeItsFirstSplit) {
+  struct Case {
+    const char* name;
+    testing::LaidOutPuzzle puzzle;
+    bool go_on;
+    int asked;
+    RunEnd end;
+  };
+  const testing::LaidOutPuzzle two_solutions =
+      laid_out("00FE+000F=00HJ", "+++", "00KA+000G=00KG", "00BE+00CD=0CCA");
+  const testing::LaidOutPuzzle carry_splits =
+      laid_out("00ED+EHJA=EHFH", "x:-", "00FB-00DH=00HF", "EHAG-00BK=EHDC");
+  const Case cases[] = {
+      {"no split needed", testing::example_puzzle(), false, 0, RunEnd::kUnique},
+      {"told to stop before the split", two_solutions, false, 1, RunEnd::kUnfinished},
+      {"told to go on", two_solutions, true, 1, RunEnd::kSeveral},
+      {"splits on carries, told to go on", carry_splits, true, 1, RunEnd::kUnique},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GridView view = view_grid(c.puzzle.grid, c.puzzle.lines);
+    const lettercross::Run plain = Explainer(view).run(HeldFacts{}, 1000);
+    Explainer asking(view);
+    int asked = 0;
+    asking.ask_before_splitting([&] {
+      ++asked;
+      return c.go_on;
+    });
+    const lettercross::Run run = asking.run(HeldFacts{}, 1000);
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(run.end, c.end);
+    if (c.go_on) {
+      EXPECT_EQ(run.steps.size(), plain.steps.size());
+    } else {
+      // Up to the split, the same steps, and none of its own.
+      for (const StepFacts& step : run.steps) EXPECT_NE(step.kind, StepKind::kTrial);
+      ASSERT_LE(run.steps.size(), plain.steps.size());
+      for (std::size_t i = 0; i < run.steps.size(); ++i) EXPECT_EQ(run.steps[i].after, plain.steps[i].after);
+    }
+  }
+  // The rating of a grid with two solutions is nothing: --check then lists them from the search.
+  EXPECT_FALSE(rate_and_solve(two_solutions.grid));
+  EXPECT_TRUE(rate_and_solve(carry_splits.grid));
 }
 
 }  // namespace
