@@ -110,18 +110,22 @@ int letter_to_take_out(const LinearRelation& a, const LinearRelation& b) {
 
 // A column with its carries known, written with the known digits put in,
 // and what its own check leaves of its letters (nothing when there are too
-// many ways to try). Worked out once for every relation it takes part in.
+// many ways to try), worked out once, the first time a relation needs it.
 struct WrittenColumn {
   RelationColumn column;
   LinearRelation written;
-  std::optional<Domains> seen;
+  mutable std::optional<std::optional<Domains>> seen;
 };
 
 WrittenColumn written_column(const GridView& view, const Relation& relation, const RelationColumn& column,
                              const Domains& domains) {
-  WrittenColumn result{column, with_known_digits(column_equation(view, relation, column), domains), std::nullopt};
-  if (!result.written.terms.empty()) result.seen = check_support(view, relation, column, domains);
-  return result;
+  return {column, with_known_digits(column_equation(view, relation, column), domains), std::nullopt};
+}
+
+const std::optional<Domains>& seen_by_check(const GridView& view, const Relation& relation, const WrittenColumn& part,
+                                            const Domains& domains) {
+  if (!part.seen) part.seen = check_support(view, relation, part.column, domains);
+  return *part.seen;
 }
 
 // The deduction of the columns of sum `e` with the carries in `parts`,
@@ -131,13 +135,22 @@ std::optional<Deduction> relation_of(const GridView& view, int e, const std::vec
   const Relation& relation = view.equation[static_cast<std::size_t>(e)].relation;
   std::vector<LinearRelation> written;
   std::vector<RelationColumn> columns;
-  Domains simpler = domains;
   for (const WrittenColumn* part : parts) {
-    if (part->written.terms.empty() || !part->seen) return std::nullopt;
+    if (part->written.terms.empty()) return std::nullopt;
     written.push_back(part->written);
     columns.push_back(part->column);
-    for (const LinearTerm& term : part->written.terms) simpler[term.letter] &= (*part->seen)[term.letter];
   }
+  const std::optional<RelationSolutions> solutions = solve(written, domains, 3);
+  // Ruling out nothing, the relation says no more than the checks, whatever
+  // they leave: most tries end here, before the checks are worked out.
+  if (!solutions || solutions->supported == domains) return std::nullopt;
+  Domains simpler = domains;
+  for (const WrittenColumn* part : parts) {
+    const std::optional<Domains>& seen = seen_by_check(view, relation, *part, domains);
+    if (!seen) return std::nullopt;
+    for (const LinearTerm& term : part->written.terms) simpler[term.letter] &= (*seen)[term.letter];
+  }
+  if (solutions->supported == simpler) return std::nullopt;
   Deduction deduction;
   if (written.size() == 2) {
     deduction.eliminated = letter_to_take_out(written[0], written[1]);
@@ -146,8 +159,6 @@ std::optional<Deduction> relation_of(const GridView& view, int e, const std::vec
   } else {
     deduction.relation = written[0];
   }
-  const std::optional<RelationSolutions> solutions = solve(written, domains, 3);
-  if (!solutions || solutions->supported == simpler) return std::nullopt;
   deduction.rule = Rule::kColumnRelation;
   deduction.equation = e;
   deduction.relation_columns = columns;
