@@ -23,6 +23,33 @@ using FactSet = std::bitset<kMostLinks * kSlots>;
 using NamedRule = std::optional<Deduction> (*)(const GridView&, const Domains&);
 constexpr NamedRule kNamedRules[] = {leading_letters_rule, identity_rule, length_rule, all_different_rule};
 
+// Where a tier of the strategy looks for a conclusion.
+enum class Source { kAllChecks, kNamedChecks, kOtherChecks, kNamedRules, kColumnRelations, kBounds };
+
+// One tier: its source, for checks the range of undecided letters they
+// read, and whether a conclusion found there ends the search (a tier that
+// does not end it lets the next ones offer a better conclusion).
+struct Tier {
+  Source source;
+  int lowest;
+  int highest;
+  bool ends_when_found;
+};
+
+// What a person holds least in mind comes first: a check that leaves at
+// most one undecided letter, the named patterns and column relations, the
+// named checks, bounds, then checks of two, three and more undecided letters.
+constexpr Tier kTiers[] = {
+    {Source::kAllChecks, 0, 1, true},
+    {Source::kNamedRules, 0, kLetterCount, false},
+    {Source::kColumnRelations, 0, kLetterCount, false},
+    {Source::kNamedChecks, 2, kLetterCount, true},
+    {Source::kBounds, 0, kLetterCount, true},
+    {Source::kOtherChecks, 2, 2, true},
+    {Source::kOtherChecks, 3, 3, true},
+    {Source::kOtherChecks, 4, kLetterCount, true},
+};
+
 // 2 for a conclusion that fixes a letter, 1 for one that rules digits out,
 // 0 for one that only settles a carry.
 int progress(const Deduction& deduction, const Domains& before) {
@@ -222,26 +249,28 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
   const LetterSet open = undecided_letters(domains);
   // Letter sets share the digit sets' bits: the count works on both.
   for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = digit_count(checks_[i].letter_set & open);
-  auto run_checks = [&](int lowest, int highest) {
-    for (std::size_t i = 0; i < checks_.size(); ++i) {
-      if (undecided[i] < lowest || undecided[i] > highest || (lowest > 1 && named_[i])) continue;
-      if (consider(run_place_check(i, state))) return;
+  auto try_tier = [&](const Tier& tier) {
+    switch (tier.source) {
+      case Source::kNamedRules:
+        for (const NamedRule rule : kNamedRules) {
+          if (consider(rule(view_, domains))) return true;
+        }
+        return false;
+      case Source::kColumnRelations: return consider(column_relations(state));
+      case Source::kBounds: return consider(bounds(domains));
+      default: break;
     }
+    for (std::size_t i = 0; i < checks_.size(); ++i) {
+      if (undecided[i] < tier.lowest || undecided[i] > tier.highest) continue;
+      if ((tier.source == Source::kNamedChecks && !named_[i]) || (tier.source == Source::kOtherChecks && named_[i])) {
+        continue;
+      }
+      if (consider(run_place_check(i, state))) return true;
+    }
+    return false;
   };
-  run_checks(0, 1);
-  if (best) return best;
-  for (const NamedRule rule : kNamedRules) {
-    if (consider(rule(view_, domains))) return best;
-  }
-  if (consider(column_relations(state))) return best;
-  for (std::size_t i = 0; i < checks_.size(); ++i) {
-    if (undecided[i] > 1 && named_[i] && consider(run_place_check(i, state))) return best;
-  }
-  if (best) return best;
-  if (consider(bounds(domains)) || best) return best;
-  for (const auto& [lowest, highest] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{4, kLetterCount}}) {
-    run_checks(lowest, highest);
-    if (best) return best;
+  for (const Tier& tier : kTiers) {
+    if (try_tier(tier) || (tier.ends_when_found && best)) return best;
   }
   return best;
 }
