@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <variant>
 #include <vector>
 
 #include "explain/digit_sets.hpp"
@@ -83,6 +84,26 @@ struct RelationColumn {
   int carry_out = -1;
 };
 
+// Leading letters, identity and length: the letters the rule names.
+struct NamedFacts {
+  std::vector<int> named;
+};
+
+// All different: `digit`, which only `holder` can still take (-1 when no
+// letter can).
+struct AllDifferentFacts {
+  int digit = -1;
+  int holder = -1;
+};
+
+// Bounds: one clause per letter and direction.
+struct BoundsFacts {
+  std::vector<BoundClause> clauses;
+};
+
+// What only some rules conclude; nothing for a step no rule took.
+using RuleFacts = std::variant<std::monostate, NamedFacts, AllDifferentFacts, BoundsFacts>;
+
 struct Deduction {
   Rule rule = Rule::kUnits;
   int equation = -1;  // index into GridView::equation; -1 when none is used
@@ -102,10 +123,6 @@ struct Deduction {
   std::vector<int> shown_carry_in;  // kColumn with an unknown carry in: the one each shown combination needs
   // The carries the check settles: {place of its equation, carry into it}.
   std::vector<std::array<int, 2>> settled;
-  // Leading letters: the letters it names; all different: `digit`.
-  std::vector<int> named;
-  int digit = -1;
-  std::vector<BoundClause> bounds;
   // When a check leaves `clash_letter` no digit only because `clash_holder`
   // already has `clash_digit`, the two facts that cannot both hold.
   int clash_letter = -1;
@@ -118,7 +135,13 @@ struct Deduction {
   std::vector<RelationColumn> relation_columns;
   LinearRelation relation;
   int eliminated = -1;
+  RuleFacts facts;
   Domains after{};  // the digits left once the conclusion is drawn
+
+  // The facts of one rule's kind; nullptr when the step is of another.
+  const NamedFacts* named_facts() const { return std::get_if<NamedFacts>(&facts); }
+  const AllDifferentFacts* all_different_facts() const { return std::get_if<AllDifferentFacts>(&facts); }
+  const BoundsFacts* bounds_facts() const { return std::get_if<BoundsFacts>(&facts); }
 };
 
 }  // namespace lettercross

@@ -110,7 +110,7 @@ std::vector<int> letters_read(const GridView& view, const Deduction& deduction) 
       for (int letter = 0; letter < kLetterCount; ++letter) every[static_cast<std::size_t>(letter)] = letter;
       return every;
     }
-    case Rule::kLeadingLetters: return deduction.named;
+    case Rule::kLeadingLetters: return deduction.named_facts()->named;
     default: return deduction.letters;
   }
 }

@@ -249,8 +249,9 @@ std::string bounds_reason(const GridView& view, const Deduction& deduction) {
   const std::string& right = view.number[static_cast<std::size_t>(eq.relation.s)].text;
   std::string text;
   if (eq.op == OpCode::kSubtract || eq.op == OpCode::kDivide) text = "read as " + left + " = " + right + ", ";
-  for (std::size_t i = 0; i < deduction.bounds.size(); ++i) {
-    const BoundClause& clause = deduction.bounds[i];
+  const std::vector<BoundClause>& clauses = deduction.bounds_facts()->clauses;
+  for (std::size_t i = 0; i < clauses.size(); ++i) {
+    const BoundClause& clause = clauses[i];
     if (i > 0) text += "; ";
     const std::string name = letter_text(clause.letter);
     text += name + (clause.upper ? " \u2264 " : " \u2265 ") + digit_text(clause.limit) + ": with " + name + " = " +
@@ -415,16 +416,20 @@ std::string length_reason(const GridView& view, const Deduction& deduction) {
 std::string reason_text(const GridView& view, const StepFacts& step) {
   const Deduction& deduction = step.deduction;
   switch (deduction.rule) {
-    case Rule::kLeadingLetters:
-      return letter_names(deduction.named) + (deduction.named.size() == 1 ? " leads a number" : " lead a number");
+    case Rule::kLeadingLetters: {
+      const std::vector<int>& named = deduction.named_facts()->named;
+      return letter_names(named) + (named.size() == 1 ? " leads a number" : " lead a number");
+    }
     case Rule::kIdentity: return identity_reason(view, deduction);
     case Rule::kLength: return length_reason(view, deduction);
     case Rule::kBounds: return bounds_reason(view, deduction);
     case Rule::kColumnRelation: return relation_reason(view, deduction, step.before);
-    case Rule::kAllDifferent:
-      if (deduction.named.empty()) return "the ten letters take all ten digits, yet no letter can be " + digit_text(deduction.digit);
-      return "the ten letters take all ten digits, and only " + letter_text(deduction.named.front()) +
-             " can still be " + digit_text(deduction.digit);
+    case Rule::kAllDifferent: {
+      const AllDifferentFacts& facts = *deduction.all_different_facts();
+      if (facts.holder < 0) return "the ten letters take all ten digits, yet no letter can be " + digit_text(facts.digit);
+      return "the ten letters take all ten digits, and only " + letter_text(facts.holder) + " can still be " +
+             digit_text(facts.digit);
+    }
     default: return check_text(view, deduction, step.before, step.reason);
   }
 }
@@ -489,8 +494,8 @@ std::string link_text(const GridView& view, const ChainLink& link) {
              digit_text(deduction.clash_digit) + ", but " + letter_text(deduction.clash_holder) + " = " +
              digit_text(deduction.clash_digit);
     }
-    if (deduction.rule == Rule::kAllDifferent && deduction.named.empty()) {
-      return "no letter can be " + digit_text(deduction.digit);
+    if (const AllDifferentFacts* facts = deduction.all_different_facts(); facts != nullptr && facts->holder < 0) {
+      return "no letter can be " + digit_text(facts->digit);
     }
     if (deduction.combinations == 0) {
       return where_text(view, deduction) + " fails";
