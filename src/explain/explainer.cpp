@@ -24,7 +24,7 @@ using NamedRule = std::optional<Deduction> (*)(const GridView&, const Domains&);
 constexpr NamedRule kNamedRules[] = {leading_letters_rule, identity_rule, length_rule, all_different_rule};
 
 // Where a tier of the strategy looks for a conclusion.
-enum class Source { kAllChecks, kNamedChecks, kOtherChecks, kNamedRules, kColumnRelations, kBounds };
+enum class Source { kAllChecks, kNamedChecks, kOtherChecks, kNamedPatterns, kColumnRelations, kBounds };
 
 // One tier: its source, for checks the range of undecided letters they
 // read, and whether a conclusion found there ends the search (a tier that
@@ -41,7 +41,7 @@ struct Tier {
 // named checks, bounds, then checks of two, three and more undecided letters.
 constexpr Tier kTiers[] = {
     {Source::kAllChecks, 0, 1, true},
-    {Source::kNamedRules, 0, kLetterCount, false},
+    {Source::kNamedPatterns, 0, kLetterCount, false},
     {Source::kColumnRelations, 0, kLetterCount, false},
     {Source::kNamedChecks, 2, kLetterCount, true},
     {Source::kBounds, 0, kLetterCount, true},
@@ -251,7 +251,7 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
   for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = digit_count(checks_[i].letter_set & open);
   auto try_tier = [&](const Tier& tier) {
     switch (tier.source) {
-      case Source::kNamedRules:
+      case Source::kNamedPatterns:
         for (const NamedRule rule : kNamedRules) {
           if (consider(rule(view_, domains))) return true;
         }
