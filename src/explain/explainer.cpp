@@ -123,7 +123,7 @@ std::optional<Deduction> Explainer::run_place_check(std::size_t i, const HeldFac
   std::optional<Deduction> deduction = run_check(view_, state.digits, state.carries, check, kMostCombinations);
   // A check that leaves a letter no digit names the clash from the other
   // letters' digits too: it is not recalled.
-  if (!deduction || deduction->combinations != 0) memo_.remember(i, state.digits, carries, deduction);
+  if (!deduction || deduction->combinations() != 0) memo_.remember(i, state.digits, carries, deduction);
   return deduction;
 }
 
@@ -170,10 +170,12 @@ std::optional<Deduction> Explainer::conclude_again(const Deduction& deduction, c
     case Rule::kColumnRelation: return column_relation_again(view_, state.digits, state.carries, deduction);
     default: break;
   }
+  const CheckFacts* facts = deduction.check_facts();
+  if (facts == nullptr) return std::nullopt;
   for (const PlaceCheck& check : checks_) {
-    if (check.equation != deduction.equation || check.shape != deduction.shape) continue;
-    if ((check.shape == CheckShape::kPlaces && check.places != deduction.places) ||
-        (check.shape == CheckShape::kColumn && check.column != deduction.column)) {
+    if (check.equation != deduction.equation || check.shape != facts->shape) continue;
+    if ((check.shape == CheckShape::kPlaces && check.places != facts->places) ||
+        (check.shape == CheckShape::kColumn && check.column != facts->column)) {
       continue;
     }
     return run_check(view_, state.digits, state.carries, check, kMostCombinations);
@@ -198,8 +200,9 @@ int tool_tier(const Deduction& deduction) {
 
 void Explainer::add_reason(StepFacts& step) const {
   const Deduction& deduction = step.deduction;
-  if (step.kind == StepKind::kDeduction && deduction.shape != CheckShape::kColumn &&
-      deduction.shape != CheckShape::kNone && deduction.combinations > 3 && deduction.after != step.before) {
+  const CheckFacts* facts = deduction.check_facts();
+  if (step.kind == StepKind::kDeduction && facts != nullptr && facts->shape != CheckShape::kColumn &&
+      facts->shape != CheckShape::kNone && facts->combinations > 3 && deduction.after != step.before) {
     step.reason = check_reason(view_, deduction, step.before);
   }
 }
@@ -315,8 +318,9 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
       for (const FactSet& letter : letter_needs) needs |= letter;
     }
     for (const int letter : deduction->letters) needs |= letter_needs[static_cast<std::size_t>(letter)];
-    if (deduction->shape == CheckShape::kColumn && deduction->carry_in >= 0) {
-      needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(deduction->column)];
+    if (const CheckFacts* check = deduction->check_facts();
+        check != nullptr && check->shape == CheckShape::kColumn && check->carry_in >= 0) {
+      needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(check->column)];
     }
     for (const int place : carries_read(*deduction)) {
       needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(place)];
@@ -339,7 +343,9 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
         }
         needs |= letter_needs[static_cast<std::size_t>(letter)];
       }
-      if (link.deduction.clash_holder >= 0) needs |= letter_needs[static_cast<std::size_t>(link.deduction.clash_holder)];
+      if (const int holder = link.deduction.clash_holder(); holder >= 0) {
+        needs |= letter_needs[static_cast<std::size_t>(holder)];
+      }
       links.push_back(std::move(link));
       collect(needs);
       return true;
