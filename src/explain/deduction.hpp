@@ -1,8 +1,10 @@
-// What one rule concludes, as data: which rule, on which equation and
-// places, the letters it reads, the combinations of digits that survive,
-// the carry it settles and the digits left afterwards. Rules are pure: they
-// read the digits and carries still open and never look at a solution. The
-// words come later, from these facts (see step_text.hpp).
+// What one rule concludes, as data: which rule, on which equation, the
+// letters it reads, the carry it settles and the digits left afterwards,
+// with the facts only its own kind of rule draws (the places and surviving
+// combinations of a check, the clauses of bounds ...) held apart in a
+// variant. Rules are pure: they read the digits and carries still open and
+// never look at a solution. The words come later, from these facts (see
+// step_text.hpp).
 #pragma once
 
 #include <array>

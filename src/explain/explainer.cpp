@@ -202,7 +202,7 @@ void Explainer::add_reason(StepFacts& step) const {
   const Deduction& deduction = step.deduction;
   const CheckFacts* facts = deduction.check_facts();
   if (step.kind == StepKind::kDeduction && facts != nullptr && facts->shape != CheckShape::kColumn &&
-      facts->shape != CheckShape::kNone && facts->combinations > 3 && deduction.after != step.before) {
+      facts->combinations > 3 && deduction.after != step.before) {
     step.reason = check_reason(view_, deduction, step.before);
   }
 }
