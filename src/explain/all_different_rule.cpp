@@ -16,13 +16,14 @@ std::optional<Deduction> all_different_rule(const GridView&, const Domains& doma
     Deduction deduction;
     deduction.rule = Rule::kAllDifferent;
     deduction.after = domains;
-    deduction.digit = digit;
+    AllDifferentFacts& facts = deduction.facts.emplace<AllDifferentFacts>();
+    facts.digit = digit;
     if (holders == 0) {
       // The ten letters take the ten digits, so a digit nobody can take
       // leaves some letter without one.
       deduction.after.fill(0);
     } else {
-      deduction.named = {holder};
+      facts.holder = holder;
       deduction.letters = {holder};
       deduction.after[holder] = digit_bit(digit);
     }

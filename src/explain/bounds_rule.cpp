@@ -162,7 +162,7 @@ std::optional<Deduction> bounds_on_equation(const GridView& view, int e, const D
   deduction.rule = Rule::kBounds;
   deduction.equation = e;
   deduction.letters = letters_read(view, relation, domains, clauses);
-  deduction.bounds = std::move(clauses);
+  deduction.facts = BoundsFacts{std::move(clauses)};
   deduction.after = after;
   return deduction;
 }

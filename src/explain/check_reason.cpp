@@ -18,8 +18,9 @@ constexpr DigitSet kSquareNeverEnds = digit_bit(2) | digit_bit(3) | digit_bit(7)
 // Whether the places the check reads hold with these digits.
 bool places_hold(const GridView& view, const Deduction& deduction, const DigitValues& digits) {
   const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
-  const bool whole = deduction.shape == CheckShape::kWhole;
-  const int width = whole ? 4 : deduction.places;
+  const CheckFacts& check = std::get<CheckFacts>(deduction.facts);
+  const bool whole = check.shape == CheckShape::kWhole;
+  const int width = whole ? 4 : check.places;
   const long p = tail_value(view.number[static_cast<std::size_t>(relation.p)], digits, width);
   const long q = tail_value(view.number[static_cast<std::size_t>(relation.q)], digits, width);
   const long s = tail_value(view.number[static_cast<std::size_t>(relation.s)], digits, width);
@@ -129,8 +130,8 @@ struct Units {
 Units units_of(const GridView& view, const Deduction& deduction) {
   const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
   Units units;
-  units.product = relation.kind == RelationKind::kProduct && deduction.shape == CheckShape::kPlaces &&
-                  deduction.places == 1;
+  const CheckFacts& check = std::get<CheckFacts>(deduction.facts);
+  units.product = relation.kind == RelationKind::kProduct && check.shape == CheckShape::kPlaces && check.places == 1;
   units.p = code_at(view.number[static_cast<std::size_t>(relation.p)], 0);
   units.q = code_at(view.number[static_cast<std::size_t>(relation.q)], 0);
   units.s = code_at(view.number[static_cast<std::size_t>(relation.s)], 0);

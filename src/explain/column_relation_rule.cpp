@@ -152,30 +152,31 @@ std::optional<Deduction> relation_of(const GridView& view, int e, const std::vec
   }
   if (solutions->supported == simpler) return std::nullopt;
   Deduction deduction;
+  RelationFacts& facts = deduction.facts.emplace<RelationFacts>();
   if (written.size() == 2) {
-    deduction.eliminated = letter_to_take_out(written[0], written[1]);
-    if (deduction.eliminated < 0) return std::nullopt;
-    deduction.relation = eliminate(written[0], written[1], deduction.eliminated);
+    facts.eliminated = letter_to_take_out(written[0], written[1]);
+    if (facts.eliminated < 0) return std::nullopt;
+    facts.relation = eliminate(written[0], written[1], facts.eliminated);
   } else {
-    deduction.relation = written[0];
+    facts.relation = written[0];
   }
   deduction.rule = Rule::kColumnRelation;
   deduction.equation = e;
-  deduction.relation_columns = columns;
-  deduction.combinations = solutions->count;
+  facts.columns = columns;
+  facts.combinations = solutions->count;
   for (const RelationColumn& column : columns) add_column_letters(view, relation, column, deduction.letters);
   deduction.after = solutions->supported;
   // A letter a single column holds on both sides drops out of it: its ways
   // then say nothing of it, and are not shown.
   const bool whole =
       written.size() == 2 || undecided_among(domains, deduction.letters) == static_cast<int>(written[0].terms.size());
-  if (solutions->count <= 3 && whole && deduction.relation.terms.size() > 1) {
+  if (solutions->count <= 3 && whole && facts.relation.terms.size() > 1) {
     for (const auto& way : solutions->first) {
       // The ways the relation holds, told by its own letters only.
       DigitValues digits{};
-      for (const LinearTerm& term : deduction.relation.terms) digits[term.letter] = way[term.letter];
-      if (std::find(deduction.shown.begin(), deduction.shown.end(), digits) == deduction.shown.end()) {
-        deduction.shown.push_back(digits);
+      for (const LinearTerm& term : facts.relation.terms) digits[term.letter] = way[term.letter];
+      if (std::find(facts.shown.begin(), facts.shown.end(), digits) == facts.shown.end()) {
+        facts.shown.push_back(digits);
       }
     }
   }
@@ -223,7 +224,7 @@ std::optional<Deduction> column_relation_again(const GridView& view, const Domai
                                                const Deduction& deduction) {
   const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
   std::vector<WrittenColumn> columns;
-  for (const RelationColumn& column : deduction.relation_columns) {
+  for (const RelationColumn& column : deduction.relation_facts()->columns) {
     const std::optional<RelationColumn> found = known_column(view, deduction.equation, column.column, carries);
     if (!found) return std::nullopt;
     columns.push_back(written_column(view, relation, *found, domains));
@@ -235,7 +236,9 @@ std::optional<Deduction> column_relation_again(const GridView& view, const Domai
 
 std::vector<int> carries_read(const Deduction& deduction) {
   std::vector<int> places;
-  for (const RelationColumn& column : deduction.relation_columns) {
+  const RelationFacts* facts = deduction.relation_facts();
+  if (facts == nullptr) return places;
+  for (const RelationColumn& column : facts->columns) {
     if (column.column > 0) places.push_back(column.column);
     if (column.carry_out >= 0) places.push_back(column.column + 1);
   }

@@ -1,11 +1,14 @@
-// What one rule concludes, as data: which rule, on which equation and
-// places, the letters it reads, the combinations of digits that survive,
-// the carry it settles and the digits left afterwards. Rules are pure: they
-// read the digits and carries still open and never look at a solution. The
-// words come later, from these facts (see step_text.hpp).
+// What one rule concludes, as data: which rule, on which equation, the
+// letters it reads, the carry it settles and the digits left afterwards,
+// with the facts only its own kind of rule draws (the places and surviving
+// combinations of a check, the clauses of bounds ...) held apart in a
+// variant. Rules are pure: they read the digits and carries still open and
+// never look at a solution. The words come later, from these facts (see
+// step_text.hpp).
 #pragma once
 
 #include <array>
+#include <variant>
 #include <vector>
 
 #include "explain/digit_sets.hpp"
@@ -83,42 +86,84 @@ struct RelationColumn {
   int carry_out = -1;
 };
 
-struct Deduction {
-  Rule rule = Rule::kUnits;
-  int equation = -1;  // index into GridView::equation; -1 when none is used
+// A check of some places of an equation (units, carries, small products).
+struct CheckFacts {
   CheckShape shape = CheckShape::kNone;
   int places = 0;     // kPlaces: how many places from the right
   int column = -1;    // kColumn: the place, 0 for the units
   int carry_in = -1;  // kColumn: the carry into it when known before the check
+  // How many combinations of the letters' open digits pass, and the first
+  // few of them (all of them when there are at most three).
+  long combinations = -1;
+  std::vector<DigitValues> shown;
+  std::vector<int> shown_carry_in;  // kColumn with an unknown carry in: the one each shown combination needs
+  // When the check leaves `clash_letter` no digit only because
+  // `clash_holder` already has `clash_digit`, the two facts that cannot
+  // both hold.
+  int clash_letter = -1;
+  int clash_digit = -1;
+  int clash_holder = -1;
+};
+
+// Leading letters, identity and length: the letters the rule names.
+struct NamedFacts {
+  std::vector<int> named;
+};
+
+// All different: `digit`, which only `holder` can still take (-1 when no
+// letter can).
+struct AllDifferentFacts {
+  int digit = -1;
+  int holder = -1;
+};
+
+// Bounds: one clause per letter and direction.
+struct BoundsFacts {
+  std::vector<BoundClause> clauses;
+};
+
+// A column relation: the columns of the deduction's equation it writes
+// out, the one relation they make (their letters known by then put in as
+// digits) and the letter taken out to make it, -1 for a single column; how
+// many ways it holds, and those ways when there are at most three.
+struct RelationFacts {
+  std::vector<RelationColumn> columns;
+  LinearRelation relation;
+  int eliminated = -1;
+  long combinations = -1;
+  std::vector<DigitValues> shown;
+};
+
+// What only some rules conclude; nothing for a step no rule took.
+using RuleFacts = std::variant<std::monostate, CheckFacts, NamedFacts, AllDifferentFacts, BoundsFacts, RelationFacts>;
+
+struct Deduction {
+  Rule rule = Rule::kUnits;
+  int equation = -1;  // index into GridView::equation; -1 when none is used
   // The letters whose digits the step reads, and how many of them were
   // still undecided (more than one digit open).
   std::vector<int> letters;
   int undecided = 0;
-  // Checks: how many combinations of the letters' open digits pass (-1 for
-  // the named patterns), and the first few of them (all of them when there
-  // are at most three).
-  long combinations = -1;
-  std::vector<DigitValues> shown;
-  std::vector<int> shown_carry_in;  // kColumn with an unknown carry in: the one each shown combination needs
-  // The carries the check settles: {place of its equation, carry into it}.
+  // The carries the step settles: {place of its equation, carry into it}.
   std::vector<std::array<int, 2>> settled;
-  // Leading letters: the letters it names; all different: `digit`.
-  std::vector<int> named;
-  int digit = -1;
-  std::vector<BoundClause> bounds;
-  // When a check leaves `clash_letter` no digit only because `clash_holder`
-  // already has `clash_digit`, the two facts that cannot both hold.
-  int clash_letter = -1;
-  int clash_digit = -1;
-  int clash_holder = -1;
-  // A column relation: the columns of `equation` it writes out, the one
-  // relation they make (their letters known by then put in as digits) and
-  // the letter taken out to make it, -1 for a single column. `shown` then
-  // holds its ways to hold when there are at most three.
-  std::vector<RelationColumn> relation_columns;
-  LinearRelation relation;
-  int eliminated = -1;
+  RuleFacts facts;
   Domains after{};  // the digits left once the conclusion is drawn
+
+  // The facts of one rule's kind; nullptr when the step is of another.
+  const CheckFacts* check_facts() const { return std::get_if<CheckFacts>(&facts); }
+  const NamedFacts* named_facts() const { return std::get_if<NamedFacts>(&facts); }
+  const AllDifferentFacts* all_different_facts() const { return std::get_if<AllDifferentFacts>(&facts); }
+  const BoundsFacts* bounds_facts() const { return std::get_if<BoundsFacts>(&facts); }
+  const RelationFacts* relation_facts() const { return std::get_if<RelationFacts>(&facts); }
+  // How many combinations a check or a column relation lets pass; -1 for
+  // the rules that count none.
+  long combinations() const {
+    if (const CheckFacts* check = check_facts()) return check->combinations;
+    if (const RelationFacts* relation = relation_facts()) return relation->combinations;
+    return -1;
+  }
+  // The clash a check ran into, -1 when none.
+  int clash_holder() const { return check_facts() != nullptr ? check_facts()->clash_holder : -1; }
 };
 
 }  // namespace lettercross

@@ -23,6 +23,33 @@ using FactSet = std::bitset<kMostLinks * kSlots>;
 using NamedRule = std::optional<Deduction> (*)(const GridView&, const Domains&);
 constexpr NamedRule kNamedRules[] = {leading_letters_rule, identity_rule, length_rule, all_different_rule};
 
+// Where a tier of the strategy looks for a conclusion.
+enum class Source { kAllChecks, kNamedChecks, kOtherChecks, kNamedPatterns, kColumnRelations, kBounds };
+
+// One tier: its source, for checks the range of undecided letters they
+// read, and whether a conclusion found there ends the search (a tier that
+// does not end it lets the next ones offer a better conclusion).
+struct Tier {
+  Source source;
+  int lowest;
+  int highest;
+  bool ends_when_found;
+};
+
+// What a person holds least in mind comes first: a check that leaves at
+// most one undecided letter, the named patterns and column relations, the
+// named checks, bounds, then checks of two, three and more undecided letters.
+constexpr Tier kTiers[] = {
+    {Source::kAllChecks, 0, 1, true},
+    {Source::kNamedPatterns, 0, kLetterCount, false},
+    {Source::kColumnRelations, 0, kLetterCount, false},
+    {Source::kNamedChecks, 2, kLetterCount, true},
+    {Source::kBounds, 0, kLetterCount, true},
+    {Source::kOtherChecks, 2, 2, true},
+    {Source::kOtherChecks, 3, 3, true},
+    {Source::kOtherChecks, 4, kLetterCount, true},
+};
+
 // 2 for a conclusion that fixes a letter, 1 for one that rules digits out,
 // 0 for one that only settles a carry.
 int progress(const Deduction& deduction, const Domains& before) {
@@ -96,7 +123,7 @@ std::optional<Deduction> Explainer::run_place_check(std::size_t i, const HeldFac
   std::optional<Deduction> deduction = run_check(view_, state.digits, state.carries, check, kMostCombinations);
   // A check that leaves a letter no digit names the clash from the other
   // letters' digits too: it is not recalled.
-  if (!deduction || deduction->combinations != 0) memo_.remember(i, state.digits, carries, deduction);
+  if (!deduction || deduction->combinations() != 0) memo_.remember(i, state.digits, carries, deduction);
   return deduction;
 }
 
@@ -143,10 +170,12 @@ std::optional<Deduction> Explainer::conclude_again(const Deduction& deduction, c
     case Rule::kColumnRelation: return column_relation_again(view_, state.digits, state.carries, deduction);
     default: break;
   }
+  const CheckFacts* facts = deduction.check_facts();
+  if (facts == nullptr) return std::nullopt;
   for (const PlaceCheck& check : checks_) {
-    if (check.equation != deduction.equation || check.shape != deduction.shape) continue;
-    if ((check.shape == CheckShape::kPlaces && check.places != deduction.places) ||
-        (check.shape == CheckShape::kColumn && check.column != deduction.column)) {
+    if (check.equation != deduction.equation || check.shape != facts->shape) continue;
+    if ((check.shape == CheckShape::kPlaces && check.places != facts->places) ||
+        (check.shape == CheckShape::kColumn && check.column != facts->column)) {
       continue;
     }
     return run_check(view_, state.digits, state.carries, check, kMostCombinations);
@@ -171,8 +200,9 @@ int tool_tier(const Deduction& deduction) {
 
 void Explainer::add_reason(StepFacts& step) const {
   const Deduction& deduction = step.deduction;
-  if (step.kind == StepKind::kDeduction && deduction.shape != CheckShape::kColumn &&
-      deduction.shape != CheckShape::kNone && deduction.combinations > 3 && deduction.after != step.before) {
+  const CheckFacts* facts = deduction.check_facts();
+  if (step.kind == StepKind::kDeduction && facts != nullptr && facts->shape != CheckShape::kColumn &&
+      facts->combinations > 3 && deduction.after != step.before) {
     step.reason = check_reason(view_, deduction, step.before);
   }
 }
@@ -222,26 +252,28 @@ std::optional<Deduction> Explainer::next_deduction(const HeldFacts& state, int l
   const LetterSet open = undecided_letters(domains);
   // Letter sets share the digit sets' bits: the count works on both.
   for (std::size_t i = 0; i < checks_.size(); ++i) undecided[i] = digit_count(checks_[i].letter_set & open);
-  auto run_checks = [&](int lowest, int highest) {
-    for (std::size_t i = 0; i < checks_.size(); ++i) {
-      if (undecided[i] < lowest || undecided[i] > highest || (lowest > 1 && named_[i])) continue;
-      if (consider(run_place_check(i, state))) return;
+  auto try_tier = [&](const Tier& tier) {
+    switch (tier.source) {
+      case Source::kNamedPatterns:
+        for (const NamedRule rule : kNamedRules) {
+          if (consider(rule(view_, domains))) return true;
+        }
+        return false;
+      case Source::kColumnRelations: return consider(column_relations(state));
+      case Source::kBounds: return consider(bounds(domains));
+      default: break;
     }
+    for (std::size_t i = 0; i < checks_.size(); ++i) {
+      if (undecided[i] < tier.lowest || undecided[i] > tier.highest) continue;
+      if ((tier.source == Source::kNamedChecks && !named_[i]) || (tier.source == Source::kOtherChecks && named_[i])) {
+        continue;
+      }
+      if (consider(run_place_check(i, state))) return true;
+    }
+    return false;
   };
-  run_checks(0, 1);
-  if (best) return best;
-  for (const NamedRule rule : kNamedRules) {
-    if (consider(rule(view_, domains))) return best;
-  }
-  if (consider(column_relations(state))) return best;
-  for (std::size_t i = 0; i < checks_.size(); ++i) {
-    if (undecided[i] > 1 && named_[i] && consider(run_place_check(i, state))) return best;
-  }
-  if (best) return best;
-  if (consider(bounds(domains)) || best) return best;
-  for (const auto& [lowest, highest] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{4, kLetterCount}}) {
-    run_checks(lowest, highest);
-    if (best) return best;
+  for (const Tier& tier : kTiers) {
+    if (try_tier(tier) || (tier.ends_when_found && best)) return best;
   }
   return best;
 }
@@ -286,8 +318,9 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
       for (const FactSet& letter : letter_needs) needs |= letter;
     }
     for (const int letter : deduction->letters) needs |= letter_needs[static_cast<std::size_t>(letter)];
-    if (deduction->shape == CheckShape::kColumn && deduction->carry_in >= 0) {
-      needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(deduction->column)];
+    if (const CheckFacts* check = deduction->check_facts();
+        check != nullptr && check->shape == CheckShape::kColumn && check->carry_in >= 0) {
+      needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(check->column)];
     }
     for (const int place : carries_read(*deduction)) {
       needs |= carry_needs[static_cast<std::size_t>(deduction->equation)][static_cast<std::size_t>(place)];
@@ -310,7 +343,9 @@ bool Explainer::refute(const HeldFacts& start, int depth, std::vector<ChainLink>
         }
         needs |= letter_needs[static_cast<std::size_t>(letter)];
       }
-      if (link.deduction.clash_holder >= 0) needs |= letter_needs[static_cast<std::size_t>(link.deduction.clash_holder)];
+      if (const int holder = link.deduction.clash_holder(); holder >= 0) {
+        needs |= letter_needs[static_cast<std::size_t>(holder)];
+      }
       links.push_back(std::move(link));
       collect(needs);
       return true;

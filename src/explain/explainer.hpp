@@ -1,8 +1,8 @@
 // The engine behind an explanation. At each step it uses what a person must
 // hold least in mind: a check that leaves one undecided letter, then the
 // named patterns, then bounds, then checks of two, three and more undecided
-// letters; among equals one that fixes a letter, and the equation just used
-// while it yields. When nothing makes progress it splits on a letter with
+// letters (the tiers of explainer.cpp, in that order); among equals one that
+// fixes a letter, and the equation just used while it yields. When nothing makes progress it splits on a letter with
 // the fewest digits left and keeps the digits whose case does not fail.
 #pragma once
 

@@ -29,8 +29,8 @@ std::optional<Deduction> identity_rule(const GridView& view, const Domains& doma
       Deduction deduction;
       deduction.rule = Rule::kIdentity;
       deduction.equation = e;
-      deduction.named = {s.code[4 - s.length], factor.code[4 - factor.length]};
-      deduction.letters = deduction.named;
+      deduction.letters = {s.code[4 - s.length], factor.code[4 - factor.length]};
+      deduction.facts = NamedFacts{deduction.letters};
       deduction.after = after;
       return deduction;
     }

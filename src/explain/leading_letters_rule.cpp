@@ -17,7 +17,7 @@ std::optional<Deduction> leading_letters_rule(const GridView& view, const Domain
   Deduction deduction;
   deduction.rule = Rule::kLeadingLetters;
   // The layout alone says it: the step reads no letter's digits.
-  deduction.named = leaders;
+  deduction.facts = NamedFacts{leaders};
   deduction.after = domains;
   for (const int letter : leaders) deduction.after[letter] &= static_cast<DigitSet>(~digit_bit(0));
   return deduction;

@@ -22,7 +22,7 @@ std::optional<Deduction> length_rule(const GridView& view, const Domains& domain
     Deduction deduction;
     deduction.rule = Rule::kLength;
     deduction.equation = e;
-    deduction.named = {lead};
+    deduction.facts = NamedFacts{{lead}};
     deduction.letters = {lead};
     deduction.after = after;
     return deduction;

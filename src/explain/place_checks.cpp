@@ -110,9 +110,10 @@ Deduction check_deduction(const GridView& view, const PlaceCheck& check) {
   }
   if (product && check.shape == CheckShape::kWhole && longest(view, relation) == 1) deduction.rule = Rule::kSmallProducts;
   deduction.equation = check.equation;
-  deduction.shape = check.shape;
-  deduction.places = check.places;
-  deduction.column = check.column;
+  CheckFacts& facts = deduction.facts.emplace<CheckFacts>();
+  facts.shape = check.shape;
+  facts.places = check.places;
+  facts.column = check.column;
   deduction.letters = check.letters;
   return deduction;
 }
@@ -147,7 +148,7 @@ WalkOrder tail_order(const GridView& view, const Relation& relation, int width) 
 // When the check leaves no combination, whether that is only because a
 // letter outside it already holds the one digit a letter of the check needs.
 void find_clash(const GridView& view, const CarryFacts& carries, const PlaceCheck& check, const Domains& domains,
-                Deduction& deduction);
+                CheckFacts& facts);
 
 std::optional<Support> support_of(const GridView& view, const Domains& domains, const CarryFacts& carries,
                                   const PlaceCheck& check, long most) {
@@ -251,7 +252,7 @@ std::optional<Support> support_of(const GridView& view, const Domains& domains, 
 }
 
 void find_clash(const GridView& view, const CarryFacts& carries, const PlaceCheck& check, const Domains& domains,
-                Deduction& deduction) {
+                CheckFacts& facts) {
   DigitSet held_outside = 0;
   for (int letter = 0; letter < kLetterCount; ++letter) {
     const bool inside = std::find(check.letters.begin(), check.letters.end(), letter) != check.letters.end();
@@ -266,9 +267,9 @@ void find_clash(const GridView& view, const CarryFacts& carries, const PlaceChec
     if ((needed & held_outside) == 0) continue;
     for (int holder = 0; holder < kLetterCount; ++holder) {
       if (holder == letter || domains[holder] != needed) continue;
-      deduction.clash_letter = letter;
-      deduction.clash_digit = lowest_digit(needed);
-      deduction.clash_holder = holder;
+      facts.clash_letter = letter;
+      facts.clash_digit = lowest_digit(needed);
+      facts.clash_holder = holder;
       return;
     }
   }
@@ -375,21 +376,22 @@ std::optional<Deduction> run_check(const GridView& view, const Domains& domains,
   if (!narrows && settled.empty()) return std::nullopt;
   Deduction deduction = check_deduction(view, check);
   deduction.undecided = undecided_among(domains, check.letters);
-  deduction.combinations = support->combinations;
+  CheckFacts& facts = std::get<CheckFacts>(deduction.facts);
+  facts.combinations = support->combinations;
   deduction.after = domains;
   for (const int letter : check.letters) deduction.after[letter] = support->supported[letter];
   const auto first = static_cast<std::size_t>(std::min(support->combinations, 4L));
-  if (support->combinations <= 3) deduction.shown.assign(support->first.begin(), support->first.begin() + first);
+  if (support->combinations <= 3) facts.shown.assign(support->first.begin(), support->first.begin() + first);
   if (check.shape == CheckShape::kColumn) {
-    deduction.carry_in = carries[check.equation][check.column];
-    if (deduction.carry_in < 0 && support->combinations <= 3) {
+    facts.carry_in = carries[check.equation][check.column];
+    if (facts.carry_in < 0 && support->combinations <= 3) {
       for (std::size_t i = 0; i < first; ++i) {
-        deduction.shown_carry_in.push_back(agreed_carry(support->first_marks[i], true));
+        facts.shown_carry_in.push_back(agreed_carry(support->first_marks[i], true));
       }
     }
   }
   deduction.settled = std::move(settled);
-  if (support->combinations == 0) find_clash(view, carries, check, domains, deduction);
+  if (support->combinations == 0) find_clash(view, carries, check, domains, facts);
   return deduction;
 }
 

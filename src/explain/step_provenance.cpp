@@ -40,10 +40,11 @@ void add_emptied(const Domains& before, const Domains& after, Reading& reading) 
 void add_deduction(const GridView& view, const Deduction& deduction, const Domains& before, const Domains& after,
                    Reading& reading) {
   for (const int letter : letters_read(view, deduction)) reading.add(letter);
-  if (deduction.clash_holder >= 0) reading.add(deduction.clash_holder);
+  if (deduction.clash_holder() >= 0) reading.add(deduction.clash_holder());
   // The carry into the units is always 0: no step settles it.
-  if (deduction.shape == CheckShape::kColumn && deduction.carry_in >= 0 && deduction.column > 0) {
-    reading.carries.push_back({deduction.equation, deduction.column});
+  if (const CheckFacts* check = deduction.check_facts();
+      check != nullptr && check->shape == CheckShape::kColumn && check->carry_in >= 0 && check->column > 0) {
+    reading.carries.push_back({deduction.equation, check->column});
   }
   for (const int place : carries_read(deduction)) reading.carries.push_back({deduction.equation, place});
   add_settled(before, after, reading);
@@ -110,7 +111,7 @@ std::vector<int> letters_read(const GridView& view, const Deduction& deduction) 
       for (int letter = 0; letter < kLetterCount; ++letter) every[static_cast<std::size_t>(letter)] = letter;
       return every;
     }
-    case Rule::kLeadingLetters: return deduction.named;
+    case Rule::kLeadingLetters: return deduction.named_facts()->named;
     default: return deduction.letters;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <variant>
 
 #include "explain/letter_lists.hpp"
 #include "explain/place_checks.hpp"
@@ -32,12 +33,13 @@ std::string place_char(const NumberView& number, int place) {
 
 // "C + A + 1 ends in F" for one column of a sum; the last column compares
 // with everything the result has left: "C + A + 1 = BF".
-std::string column_text(const GridView& view, const Deduction& deduction, int carry_in, const DigitValues* digits) {
-  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+std::string column_text(const GridView& view, int equation, const CheckFacts& check, int carry_in,
+                        const DigitValues* digits) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(equation)].relation;
   const NumberView& p = view.number[static_cast<std::size_t>(relation.p)];
   const NumberView& q = view.number[static_cast<std::size_t>(relation.q)];
   const NumberView& s = view.number[static_cast<std::size_t>(relation.s)];
-  const int column = deduction.column;
+  const int column = check.column;
   const bool last = column == sum_columns(view, relation) - 1;
   // A term too short for this place adds nothing and is left out.
   std::string left;
@@ -58,36 +60,38 @@ std::string column_text(const GridView& view, const Deduction& deduction, int ca
 
 // "BF + CB ends in KD" for the last places; "HEA x BG = DHJE" for the
 // whole; a subtraction or division reads as the sum or product it stands for.
-std::string places_text(const GridView& view, const Deduction& deduction, const DigitValues* digits) {
-  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
-  const bool whole = deduction.shape == CheckShape::kWhole;
+std::string places_text(const GridView& view, int equation, bool whole, int places, const DigitValues* digits) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(equation)].relation;
   auto piece = [&](int n) {
     const NumberView& number = view.number[static_cast<std::size_t>(n)];
-    const std::string text = whole ? number.text : tail_text(number, deduction.places);
+    const std::string text = whole ? number.text : tail_text(number, places);
     return digits != nullptr ? with_digits(text, *digits) : text;
   };
   const char* op = relation.kind == RelationKind::kSum ? " + " : " x ";
   return piece(relation.p) + op + piece(relation.q) + (whole ? " = " : " ends in ") + piece(relation.s);
 }
 
-std::string check_form(const GridView& view, const Deduction& deduction, int carry_in, const DigitValues* digits) {
-  return deduction.shape == CheckShape::kColumn ? column_text(view, deduction, carry_in, digits)
-                                                : places_text(view, deduction, digits);
+std::string check_form(const GridView& view, int equation, const CheckFacts& check, int carry_in,
+                       const DigitValues* digits) {
+  return check.shape == CheckShape::kColumn
+             ? column_text(view, equation, check, carry_in, digits)
+             : places_text(view, equation, check.shape == CheckShape::kWhole, check.places, digits);
 }
 
 // One surviving combination: the left side with its digits and what it
 // comes to, "6 + 2 + 1 = 9", "25 x 17 = 425".
-std::string combination_text(const GridView& view, const Deduction& deduction, int carry_in, const DigitValues& digits) {
-  const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
+std::string combination_text(const GridView& view, int equation, const CheckFacts& check, int carry_in,
+                             const DigitValues& digits) {
+  const Relation& relation = view.equation[static_cast<std::size_t>(equation)].relation;
   const bool sum = relation.kind == RelationKind::kSum;
   long p = 0;
   long q = 0;
   std::string text;
-  if (deduction.shape == CheckShape::kColumn) {
+  if (check.shape == CheckShape::kColumn) {
     for (const int n : {relation.p, relation.q}) {
       const NumberView& term = view.number[static_cast<std::size_t>(n)];
-      if (term.length <= deduction.column) continue;
-      const int digit = digits[code_at(term, deduction.column)];
+      if (term.length <= check.column) continue;
+      const int digit = digits[code_at(term, check.column)];
       text += (text.empty() ? "" : " + ") + std::to_string(digit);
       p += digit;
     }
@@ -95,7 +99,7 @@ std::string combination_text(const GridView& view, const Deduction& deduction, i
     if (carry_in == 1) text += " + 1";
     return text + " = " + std::to_string(p + std::max(carry_in, 0));
   }
-  const int width = deduction.shape == CheckShape::kWhole ? 4 : deduction.places;
+  const int width = check.shape == CheckShape::kWhole ? 4 : check.places;
   p = tail_value(view.number[static_cast<std::size_t>(relation.p)], digits, width);
   q = tail_value(view.number[static_cast<std::size_t>(relation.q)], digits, width);
   return std::to_string(p) + (sum ? " + " : " x ") + std::to_string(q) + " = " + std::to_string(sum ? p + q : p * q);
@@ -190,40 +194,38 @@ std::string failures_text(const CheckReason& reason) {
 
 // Why a check rules digits out: the combinations that survive when there
 // are at most three, else what goes wrong with each digit ruled out.
-std::string check_text(const GridView& view, const Deduction& deduction, const Domains& before,
-                       const CheckReason& reason) {
+std::string check_text(const GridView& view, const Deduction& deduction, const CheckFacts& check,
+                       const Domains& before, const CheckReason& reason) {
   const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
   const bool sum = eq.relation.kind == RelationKind::kSum;
   std::string where;
-  if (deduction.shape == CheckShape::kColumn) {
+  if (check.shape == CheckShape::kColumn) {
     const int columns = sum_columns(view, eq.relation);
-    if (columns > 1) where = std::string("in the ") + kPlaceNames[deduction.column] + ", ";
-    if (deduction.column > 0 && deduction.carry_in >= 0) where += carry_fact(deduction.column, deduction.carry_in) + ": ";
-  } else if (deduction.shape == CheckShape::kPlaces) {
-    where = std::string("in the ") + kLastPlaces[deduction.places] + " ";
+    if (columns > 1) where = std::string("in the ") + kPlaceNames[check.column] + ", ";
+    if (check.column > 0 && check.carry_in >= 0) where += carry_fact(check.column, check.carry_in) + ": ";
+  } else if (check.shape == CheckShape::kPlaces) {
+    where = std::string("in the ") + kLastPlaces[check.places] + " ";
   }
-  if (eq.op == OpCode::kSubtract || eq.op == OpCode::kDivide) where = "read as " + places_text(view, [&] {
-    Deduction whole = deduction;
-    whole.shape = CheckShape::kWhole;
-    return whole;
-  }(), nullptr) + ", " + where;
+  if (eq.op == OpCode::kSubtract || eq.op == OpCode::kDivide) {
+    where = "read as " + places_text(view, deduction.equation, true, check.places, nullptr) + ", " + where;
+  }
   // The whole equation is on the step's first words already.
-  const bool whole = deduction.shape == CheckShape::kWhole;
-  std::string text = where + (whole ? "it holds" : check_form(view, deduction, deduction.carry_in, nullptr));
-  if (deduction.combinations == 0) {
-    if (deduction.clash_letter >= 0) {
-      return text + (whole ? " only with " : " needs ") + letter_text(deduction.clash_letter) + " = " +
-             digit_text(deduction.clash_digit) + ", but " + letter_text(deduction.clash_holder) + " = " +
-             digit_text(deduction.clash_digit) + " already";
+  const bool whole = check.shape == CheckShape::kWhole;
+  std::string text = where + (whole ? "it holds" : check_form(view, deduction.equation, check, check.carry_in, nullptr));
+  if (check.combinations == 0) {
+    if (check.clash_letter >= 0) {
+      return text + (whole ? " only with " : " needs ") + letter_text(check.clash_letter) + " = " +
+             digit_text(check.clash_digit) + ", but " + letter_text(check.clash_holder) + " = " +
+             digit_text(check.clash_digit) + " already";
     }
     return text + (whole ? "" : " holds") + " for none of the digits left";
   }
-  if (!deduction.shown.empty()) {
+  if (!check.shown.empty()) {
     text += " only for ";
-    for (std::size_t i = 0; i < deduction.shown.size(); ++i) {
-      if (i > 0) text += i + 1 == deduction.shown.size() ? " and " : ", ";
-      const int carry_in = deduction.shown_carry_in.empty() ? deduction.carry_in : deduction.shown_carry_in[i];
-      text += combination_text(view, deduction, carry_in, deduction.shown[i]);
+    for (std::size_t i = 0; i < check.shown.size(); ++i) {
+      if (i > 0) text += i + 1 == check.shown.size() ? " and " : ", ";
+      const int carry_in = check.shown_carry_in.empty() ? check.carry_in : check.shown_carry_in[i];
+      text += combination_text(view, deduction.equation, check, carry_in, check.shown[i]);
     }
     return text;
   }
@@ -232,16 +234,16 @@ std::string check_text(const GridView& view, const Deduction& deduction, const D
   if (reason.explained) return text + ": " + failures_text(reason);
   if (deduction.undecided >= 4) {
     return "a case analysis over " + letter_names(deduction.letters) + ": " + text + " in " +
-           std::to_string(deduction.combinations) + " or more ways, none with the digits ruled out";
+           std::to_string(check.combinations) + " or more ways, none with the digits ruled out";
   }
   // A column shows its pattern itself: the carry it may take, "+ (0 or 1)".
-  if (deduction.shape == CheckShape::kColumn) return text;
+  if (check.shape == CheckShape::kColumn) return text;
   if (whole) return text + (sum ? " place by place with a carry of 0 or 1" : " only with the digits kept");
   return text + (sum ? ", with a carry of 0 or 1 out of each place"
                      : ": a product's last places come from its factors' last places alone");
 }
 
-std::string bounds_reason(const GridView& view, const Deduction& deduction) {
+std::string bounds_reason(const GridView& view, const Deduction& deduction, const BoundsFacts& facts) {
   const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
   const bool sum = eq.relation.kind == RelationKind::kSum;
   const std::string left = view.number[static_cast<std::size_t>(eq.relation.p)].text + (sum ? " + " : " x ") +
@@ -249,8 +251,9 @@ std::string bounds_reason(const GridView& view, const Deduction& deduction) {
   const std::string& right = view.number[static_cast<std::size_t>(eq.relation.s)].text;
   std::string text;
   if (eq.op == OpCode::kSubtract || eq.op == OpCode::kDivide) text = "read as " + left + " = " + right + ", ";
-  for (std::size_t i = 0; i < deduction.bounds.size(); ++i) {
-    const BoundClause& clause = deduction.bounds[i];
+  const std::vector<BoundClause>& clauses = facts.clauses;
+  for (std::size_t i = 0; i < clauses.size(); ++i) {
+    const BoundClause& clause = clauses[i];
     if (i > 0) text += "; ";
     const std::string name = letter_text(clause.letter);
     text += name + (clause.upper ? " \u2264 " : " \u2265 ") + digit_text(clause.limit) + ": with " + name + " = " +
@@ -322,9 +325,9 @@ std::string linear_text(const LinearRelation& relation, const DigitValues* way) 
 }
 
 // "C ≤ 4, J ≥ 3": how far the relation's letters reach now.
-std::string relation_bounds(const Deduction& deduction, const Domains& before) {
+std::string relation_bounds(const Deduction& deduction, const RelationFacts& facts, const Domains& before) {
   std::string text;
-  for (const LinearTerm& term : deduction.relation.terms) {
+  for (const LinearTerm& term : facts.relation.terms) {
     const DigitSet was = before[term.letter];
     const DigitSet now = deduction.after[term.letter];
     if (now == 0) continue;
@@ -345,13 +348,14 @@ std::string relation_bounds(const Deduction& deduction, const Domains& before) {
 // "the units say C + H = 10 and the tens C + J + 1 = H, so 2C + J = 9 only
 // for 2·1 + 7 = 9, ..."; a single column with its carry out known says
 // what it holds for, or how far its letters reach.
-std::string relation_reason(const GridView& view, const Deduction& deduction, const Domains& before) {
+std::string relation_reason(const GridView& view, const Deduction& deduction, const RelationFacts& facts,
+                            const Domains& before) {
   const Relation& relation = view.equation[static_cast<std::size_t>(deduction.equation)].relation;
-  const bool single = deduction.relation_columns.size() == 1;
+  const bool single = facts.columns.size() == 1;
   std::string text;
   if (single) {
     // The carry out is what the column's own check leaves open: said first.
-    const RelationColumn& column = deduction.relation_columns[0];
+    const RelationColumn& column = facts.columns[0];
     const std::string out = carry_fact(column.column + 1, column.carry_out);
     if (column.column == 0) {
       text = out;
@@ -364,11 +368,11 @@ std::string relation_reason(const GridView& view, const Deduction& deduction, co
     text += ", so the " + std::string(kPlaceNames[column.column]) + " say " +
             relation_column_text(view, relation, column, before, nullptr);
   } else {
-    for (const RelationColumn& column : deduction.relation_columns) {
+    for (const RelationColumn& column : facts.columns) {
       text += std::string(text.empty() ? "the " : " and the ") + kPlaceNames[column.column] +
               (text.empty() ? " say " : " ") + relation_column_text(view, relation, column, before, nullptr);
     }
-    text += ", so " + linear_text(deduction.relation, nullptr);
+    text += ", so " + linear_text(facts.relation, nullptr);
   }
   const EquationView& eq = view.equation[static_cast<std::size_t>(deduction.equation)];
   if (eq.op == OpCode::kSubtract) {
@@ -376,17 +380,17 @@ std::string relation_reason(const GridView& view, const Deduction& deduction, co
            view.number[static_cast<std::size_t>(relation.q)].text + " = " +
            view.number[static_cast<std::size_t>(relation.s)].text + ", " + text;
   }
-  if (deduction.combinations == 0) return text + " holds for none of the digits left";
-  if (deduction.shown.empty()) {
-    const std::string bounds = relation_bounds(deduction, before);
+  if (facts.combinations == 0) return text + " holds for none of the digits left";
+  if (facts.shown.empty()) {
+    const std::string bounds = relation_bounds(deduction, facts, before);
     return bounds.empty() ? text : text + "; " + bounds;
   }
   text += " only for ";
-  for (std::size_t i = 0; i < deduction.shown.size(); ++i) {
-    if (i > 0) text += i + 1 == deduction.shown.size() ? " and " : ", ";
-    const DigitValues& way = deduction.shown[i];
-    text += single ? relation_column_text(view, relation, deduction.relation_columns[0], before, &way)
-                   : linear_text(deduction.relation, &way);
+  for (std::size_t i = 0; i < facts.shown.size(); ++i) {
+    if (i > 0) text += i + 1 == facts.shown.size() ? " and " : ", ";
+    const DigitValues& way = facts.shown[i];
+    text += single ? relation_column_text(view, relation, facts.columns[0], before, &way)
+                   : linear_text(facts.relation, &way);
   }
   return text;
 }
@@ -412,21 +416,43 @@ std::string length_reason(const GridView& view, const Deduction& deduction) {
   return text;
 }
 
-std::string reason_text(const GridView& view, const StepFacts& step) {
-  const Deduction& deduction = step.deduction;
+// The letters a pattern names: leading letters, or the numbers an identity
+// or a length reads.
+std::string named_reason(const GridView& view, const Deduction& deduction, const NamedFacts& facts) {
   switch (deduction.rule) {
-    case Rule::kLeadingLetters:
-      return letter_names(deduction.named) + (deduction.named.size() == 1 ? " leads a number" : " lead a number");
     case Rule::kIdentity: return identity_reason(view, deduction);
     case Rule::kLength: return length_reason(view, deduction);
-    case Rule::kBounds: return bounds_reason(view, deduction);
-    case Rule::kColumnRelation: return relation_reason(view, deduction, step.before);
-    case Rule::kAllDifferent:
-      if (deduction.named.empty()) return "the ten letters take all ten digits, yet no letter can be " + digit_text(deduction.digit);
-      return "the ten letters take all ten digits, and only " + letter_text(deduction.named.front()) +
-             " can still be " + digit_text(deduction.digit);
-    default: return check_text(view, deduction, step.before, step.reason);
+    default: return letter_names(facts.named) + (facts.named.size() == 1 ? " leads a number" : " lead a number");
   }
+}
+
+std::string all_different_reason(const AllDifferentFacts& facts) {
+  if (facts.holder < 0) return "the ten letters take all ten digits, yet no letter can be " + digit_text(facts.digit);
+  return "the ten letters take all ten digits, and only " + letter_text(facts.holder) + " can still be " +
+         digit_text(facts.digit);
+}
+
+// One callable made of several lambdas, one per kind of facts.
+template <typename... Ways>
+struct Overloaded : Ways... {
+  using Ways::operator()...;
+};
+template <typename... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
+
+std::string reason_text(const GridView& view, const StepFacts& step) {
+  const Deduction& deduction = step.deduction;
+  return std::visit(
+      Overloaded{
+          [&](const CheckFacts& check) { return check_text(view, deduction, check, step.before, step.reason); },
+          [&](const NamedFacts& facts) { return named_reason(view, deduction, facts); },
+          [&](const AllDifferentFacts& facts) { return all_different_reason(facts); },
+          [&](const BoundsFacts& facts) { return bounds_reason(view, deduction, facts); },
+          [&](const RelationFacts& facts) { return relation_reason(view, deduction, facts, step.before); },
+          // Every rule gives its facts: a step without them says nothing more.
+          [](std::monostate) { return std::string(); },
+      },
+      deduction.facts);
 }
 
 // "; only 1 remains for B" for each letter that taking known digits away settles.
@@ -484,15 +510,15 @@ std::string link_text(const GridView& view, const ChainLink& link) {
   if (link.nested) return trial_text(view, *link.nested);
   const Deduction& deduction = link.deduction;
   if (link.contradiction) {
-    if (deduction.clash_letter >= 0) {
-      return where_text(view, deduction) + " needs " + letter_text(deduction.clash_letter) + " = " +
-             digit_text(deduction.clash_digit) + ", but " + letter_text(deduction.clash_holder) + " = " +
-             digit_text(deduction.clash_digit);
+    if (const CheckFacts* check = deduction.check_facts(); check != nullptr && check->clash_letter >= 0) {
+      return where_text(view, deduction) + " needs " + letter_text(check->clash_letter) + " = " +
+             digit_text(check->clash_digit) + ", but " + letter_text(check->clash_holder) + " = " +
+             digit_text(check->clash_digit);
     }
-    if (deduction.rule == Rule::kAllDifferent && deduction.named.empty()) {
-      return "no letter can be " + digit_text(deduction.digit);
+    if (const AllDifferentFacts* facts = deduction.all_different_facts(); facts != nullptr && facts->holder < 0) {
+      return "no letter can be " + digit_text(facts->digit);
     }
-    if (deduction.combinations == 0) {
+    if (deduction.combinations() == 0) {
       return where_text(view, deduction) + " fails";
     }
     return conclusion_text(deduction, link.before) + settle_notes(deduction.after, link.after) + " (" +
@@ -641,8 +667,10 @@ std::string step_text(const GridView& view, const StepFacts& step) {
   bool every_letter_empty = true;
   for (const DigitSet set : deduction.after) every_letter_empty &= set == 0;
   const std::string so = conclusion_text(deduction, step.before);
-  if (!every_letter_empty && deduction.combinations != 0 && !so.empty()) text += ", so " + so;
-  if (deduction.combinations != 0 || deduction.rule == Rule::kAllDifferent) text += settle_notes(deduction.after, step.after);
+  if (!every_letter_empty && deduction.combinations() != 0 && !so.empty()) text += ", so " + so;
+  if (deduction.combinations() != 0 || deduction.rule == Rule::kAllDifferent) {
+    text += settle_notes(deduction.after, step.after);
+  }
   if (step.contradiction) text += ": the puzzle has no solution";
   return text;
 }

@@ -106,7 +106,8 @@ TEST(DeductionRules, BoundsGiveOneRangePerDirection) {
   HeldFacts state{domains_of("A9 B8 C1234"), no_carry_facts()};
   const std::optional<Deduction> deduction = bounds_rule(view, state.digits);
   ASSERT_TRUE(deduction);
-  ASSERT_EQ(deduction->bounds.size(), 2u);
+  ASSERT_NE(deduction->bounds_facts(), nullptr);
+  ASSERT_EQ(deduction->bounds_facts()->clauses.size(), 2u);
   EXPECT_EQ(step_words(view, *deduction, state),
             "Row 1: G x AB = CDE; G \u2264 5: with G = 6, G x AB is at least 588 but CDE at most 499; G \u2265 2: "
             "with G = 1, G x AB is at most 98 but CDE at least 200, so G \u2260 0, 1, 6, 7, 8, 9");

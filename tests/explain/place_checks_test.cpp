@@ -54,11 +54,13 @@ void expect_same(const std::optional<Deduction>& cut, const std::optional<Deduct
   ASSERT_EQ(cut.has_value(), plain.has_value());
   if (!cut) return;
   EXPECT_EQ(cut->after, plain->after);
-  EXPECT_EQ(cut->combinations, plain->combinations);
-  EXPECT_EQ(cut->shown, plain->shown);
-  EXPECT_EQ(cut->shown_carry_in, plain->shown_carry_in);
+  const CheckFacts& cut_check = std::get<CheckFacts>(cut->facts);
+  const CheckFacts& plain_check = std::get<CheckFacts>(plain->facts);
+  EXPECT_EQ(cut_check.combinations, plain_check.combinations);
+  EXPECT_EQ(cut_check.shown, plain_check.shown);
+  EXPECT_EQ(cut_check.shown_carry_in, plain_check.shown_carry_in);
   EXPECT_EQ(cut->settled, plain->settled);
-  EXPECT_EQ(cut->clash_holder, plain->clash_holder);
+  EXPECT_EQ(cut_check.clash_holder, plain_check.clash_holder);
 }
 
 TEST(PlaceChecks, CuttingATailOrReadingSetsConcludesWhatTryingEveryCombinationDoes) {
