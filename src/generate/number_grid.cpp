@@ -176,6 +176,18 @@ bool n1_outgrows(const GridOperators& ops, const CornerBuilt& least) {
 constexpr int kLeastCorner = 2;
 constexpr int kMostCorner = 99;
 
+// Whether the two equations that a fixed N5 (or, going through N9, a fixed
+// N9) settles alone - row 2 and column 2 (row 3 and column 3) - state one
+// fact twice, so that no grid with it follows the rules.
+bool settled_equations_restate(const GridOperators& ops, const CornerBuilt& b, std::int64_t fixed, std::int64_t n6,
+                               std::int64_t n8, bool through_n9) {
+  const auto relation = [&ops](int e, std::int64_t left, std::int64_t right, std::int64_t result) {
+    return normal_relation(ops[e], static_cast<int>(left), static_cast<int>(right), static_cast<int>(result));
+  };
+  if (through_n9) return relation(2, b.n7, n8, fixed) == relation(5, b.n3, n6, fixed);
+  return relation(1, b.n4, fixed, n6) == relation(4, b.n2, fixed, n8);
+}
+
 // Every grid with this N6 and N8 whose N1 agrees, in the order of N5 (or
 // N9): for each N5 the disagreement is linear in N9, so the one N9 is a
 // division. Where row 1 and column 1 agree whatever the other number is, a
@@ -221,9 +233,33 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
   // is gone through.
   const bool through_n9 = reads_backwards(ops[0]) && reads_backwards(ops[3]) && last_n9 < last_n5;
   const std::int64_t last = through_n9 ? last_n9 : last_n5;
+  const auto grid_at = [&](std::int64_t fixed, std::int64_t other) {
+    return through_n9 ? build_from_corner(ops, other, n6, n8, fixed) : build_from_corner(ops, fixed, n6, n8, other);
+  };
   const auto disagreement_at = [&](std::int64_t fixed, std::int64_t other) {
-    return through_n9 ? disagreement(ops, build_from_corner(ops, other, n6, n8, fixed))
-                      : disagreement(ops, build_from_corner(ops, fixed, n6, n8, other));
+    return disagreement(ops, grid_at(fixed, other));
+  };
+  const auto keep_at = [&](std::int64_t fixed, std::int64_t other) {
+    if (through_n9) {
+      keep_if_whole(other, fixed);
+    } else {
+      keep_if_whole(fixed, other);
+    }
+  };
+  // For a fixed number where row 1 and column 1 agree whatever the other
+  // is. Where the operators read the same down as across (x--x--), N6 = N8
+  // makes row 2 the same fact as column 2 for every N5: going through the
+  // other numbers one by one took minutes to find no grid.
+  const auto keep_every_other = [&](std::int64_t fixed) {
+    if (settled_equations_restate(ops, grid_at(fixed, 1), fixed, n6, n8, through_n9)) return;
+    const std::int64_t last_other = through_n9 ? last_n5 : last_n9;
+    for (std::int64_t each = 1; each <= last_other; ++each, ++steps) {
+      // The numbers built grow with the other number: past four digits,
+      // none further fits.
+      const CornerBuilt b = grid_at(fixed, each);
+      if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
+      keep_at(fixed, each);
+    }
   };
   for (std::int64_t fixed = 1; fixed <= last; ++fixed, ++steps) {
     // Going through N5, stop where N1 can no longer fit: N2 and N4 grow with
@@ -238,28 +274,13 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
       const std::int64_t last_other = through_n9 ? last_n5 : last_n9;
       if (at_zero == 0 && random != nullptr) other = random->between(1, static_cast<int>(last_other));
       if (at_zero == 0 && random == nullptr) {
-        for (std::int64_t each = 1; each <= last_other; ++each, ++steps) {
-          // The numbers built grow with the other number: past four
-          // digits, none further fits.
-          const CornerBuilt b = through_n9 ? build_from_corner(ops, each, n6, n8, fixed)
-                                           : build_from_corner(ops, fixed, n6, n8, each);
-          if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
-          if (through_n9) {
-            keep_if_whole(each, fixed);
-          } else {
-            keep_if_whole(fixed, each);
-          }
-        }
+        keep_every_other(fixed);
         continue;
       }
     } else if (at_zero % slope == 0) {
       other = -at_zero / slope;
     }
-    if (through_n9) {
-      keep_if_whole(other, fixed);
-    } else {
-      keep_if_whole(fixed, other);
-    }
+    keep_at(fixed, other);
   }
 }
 
