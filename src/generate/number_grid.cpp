@@ -1,7 +1,5 @@
 #include "generate/number_grid.hpp"
 
-#include <limits>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -390,17 +388,10 @@ bool built_from_the_corner(const GridOperators& ops) {
 }
 
 std::vector<GridNumbers> corner_grids(const GridOperators& ops) {
-  return *corner_grids_within(ops, std::numeric_limits<long>::max());
-}
-
-std::optional<std::vector<GridNumbers>> corner_grids_within(const GridOperators& ops, long most_steps) {
   std::vector<GridNumbers> grids;
   long steps = 0;
   for (int n6 = kLeastCorner; n6 <= kMostCorner; ++n6) {
-    for (int n8 = kLeastCorner; n8 <= kMostCorner; ++n8) {
-      corner_grids_of_pair(ops, n6, n8, nullptr, grids, steps);
-      if (steps > most_steps) return std::nullopt;
-    }
+    for (int n8 = kLeastCorner; n8 <= kMostCorner; ++n8) corner_grids_of_pair(ops, n6, n8, nullptr, grids, steps);
   }
   return grids;
 }
