@@ -79,7 +79,8 @@ OperatorRule rule_of_kinds(const std::string& ops, const std::function<bool(cons
   for (const char c : ops) rule.allowed[index_of(op_code(c))] = true;
   rule.allowed[index_of(OpCode::kNone)] = false;
   for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  return holding_rare_sets_in_reserve(drawing_by(rule, [&drawn](const GridOperators& set) { return drawn(set) ? 1 : 0; }));
+  const auto weight = [&drawn](const GridOperators& set) { return drawn(set) ? 1 : 0; };
+  return holding_rare_sets_in_reserve(drawing_by(rule, weight));
 }
 
 }  // namespace
