@@ -186,6 +186,32 @@ bool settled_equations_restate(const GridOperators& ops, const CornerBuilt& b, s
   return relation(1, b.n4, fixed, n6) == relation(4, b.n2, fixed, n8);
 }
 
+// For a catalogue, every grid with this N6, N8 and N5 (going through N9,
+// this N9) where row 1 and column 1 agree whatever the other number is.
+// Where the operators read the same down as across (x--x--), N6 = N8 makes
+// row 2 the same fact as column 2 for every such N5, and going through
+// every N9 took minutes to find no grid. Kept apart from the search for the
+// one number that agrees, which every draw runs.
+template <typename KeepIfWhole>
+void keep_every_other(const GridOperators& ops, std::int64_t fixed, std::int64_t n6, std::int64_t n8,
+                      std::int64_t last_other, bool through_n9, long& steps, const KeepIfWhole& keep_if_whole) {
+  const auto grid_at = [&](std::int64_t other) {
+    return through_n9 ? build_from_corner(ops, other, n6, n8, fixed) : build_from_corner(ops, fixed, n6, n8, other);
+  };
+  if (settled_equations_restate(ops, grid_at(1), fixed, n6, n8, through_n9)) return;
+  for (std::int64_t each = 1; each <= last_other; ++each, ++steps) {
+    // The numbers built grow with the other number: past four digits, none
+    // further fits.
+    const CornerBuilt b = grid_at(each);
+    if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
+    if (through_n9) {
+      keep_if_whole(each, fixed);
+    } else {
+      keep_if_whole(fixed, each);
+    }
+  }
+}
+
 // Every grid with this N6 and N8 whose N1 agrees, in the order of N5 (or
 // N9): for each N5 the disagreement is linear in N9, so the one N9 is a
 // division. Where row 1 and column 1 agree whatever the other number is, a
@@ -231,33 +257,9 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
   // is gone through.
   const bool through_n9 = reads_backwards(ops[0]) && reads_backwards(ops[3]) && last_n9 < last_n5;
   const std::int64_t last = through_n9 ? last_n9 : last_n5;
-  const auto grid_at = [&](std::int64_t fixed, std::int64_t other) {
-    return through_n9 ? build_from_corner(ops, other, n6, n8, fixed) : build_from_corner(ops, fixed, n6, n8, other);
-  };
   const auto disagreement_at = [&](std::int64_t fixed, std::int64_t other) {
-    return disagreement(ops, grid_at(fixed, other));
-  };
-  const auto keep_at = [&](std::int64_t fixed, std::int64_t other) {
-    if (through_n9) {
-      keep_if_whole(other, fixed);
-    } else {
-      keep_if_whole(fixed, other);
-    }
-  };
-  // For a fixed number where row 1 and column 1 agree whatever the other
-  // is. Where the operators read the same down as across (x--x--), N6 = N8
-  // makes row 2 the same fact as column 2 for every N5: going through the
-  // other numbers one by one took minutes to find no grid.
-  const auto keep_every_other = [&](std::int64_t fixed) {
-    if (settled_equations_restate(ops, grid_at(fixed, 1), fixed, n6, n8, through_n9)) return;
-    const std::int64_t last_other = through_n9 ? last_n5 : last_n9;
-    for (std::int64_t each = 1; each <= last_other; ++each, ++steps) {
-      // The numbers built grow with the other number: past four digits,
-      // none further fits.
-      const CornerBuilt b = grid_at(fixed, each);
-      if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
-      keep_at(fixed, each);
-    }
+    return through_n9 ? disagreement(ops, build_from_corner(ops, other, n6, n8, fixed))
+                      : disagreement(ops, build_from_corner(ops, fixed, n6, n8, other));
   };
   for (std::int64_t fixed = 1; fixed <= last; ++fixed, ++steps) {
     // Going through N5, stop where N1 can no longer fit: N2 and N4 grow with
@@ -272,13 +274,17 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
       const std::int64_t last_other = through_n9 ? last_n5 : last_n9;
       if (at_zero == 0 && random != nullptr) other = random->between(1, static_cast<int>(last_other));
       if (at_zero == 0 && random == nullptr) {
-        keep_every_other(fixed);
+        keep_every_other(ops, fixed, n6, n8, last_other, through_n9, steps, keep_if_whole);
         continue;
       }
     } else if (at_zero % slope == 0) {
       other = -at_zero / slope;
     }
-    keep_at(fixed, other);
+    if (through_n9) {
+      keep_if_whole(other, fixed);
+    } else {
+      keep_if_whole(fixed, other);
+    }
   }
 }
 
