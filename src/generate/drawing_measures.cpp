@@ -1,6 +1,7 @@
 #include "generate/drawing_measures.hpp"
 
 #include <numeric>
+#include <set>
 
 #include "explain/puzzle_rating.hpp"
 #include "generate/number_grid.hpp"
@@ -17,6 +18,22 @@ std::uint64_t measure_seed(std::uint64_t seed, const GridOperators& ops, std::ui
   std::uint64_t place = 0;
   for (const OpCode op : ops) place = place * 8 + static_cast<std::uint64_t>(op);
   return puzzle_seed(seed, place * 2 + measure);
+}
+
+// Every set a narrow rule holds in reserve when the sets in `drawn` are
+// drawn, listed whole (corner_grids): how many grids each has.
+std::vector<MeasuredSet> reserve_grid_counts(const std::vector<GridOperators>& drawn, unsigned jobs) {
+  const std::set<GridOperators> drawn_sets(drawn.begin(), drawn.end());
+  const std::vector<GridOperators> held =
+      sets_a_narrow_rule_can_hold([&](const GridOperators& ops) { return drawn_sets.count(ops) != 0; });
+  std::vector<MeasuredSet> counts;
+  run_ordered_jobs<long>(
+      held.size(), jobs, [&](std::size_t index) { return static_cast<long>(corner_grids(held[index]).size()); },
+      [&](std::size_t index, long&& grids) {
+        counts.push_back({held[index], grids});
+        return true;
+      });
+  return counts;
 }
 
 }  // namespace
@@ -77,6 +94,7 @@ DrawingTables measure_drawing_tables(std::uint64_t seed, unsigned jobs) {
         if (measures.level.expert > 0) tables.expert.push_back({ops, measures.level.expert});
         return true;
       });
+  tables.reserve_grids = reserve_grid_counts(tables.drawn, jobs);
   return tables;
 }
 

@@ -55,7 +55,12 @@ struct LevelMeasure {
 LevelMeasure measure_expert(const GridOperators& ops, std::uint64_t seed);
 
 // The tables as measured: every set drawn in runs, and those of them that
-// gave expert puzzles with their count; both in every_operator_set's order.
+// gave expert puzzles with their count; every set some narrow rule holds in
+// reserve (sets_a_narrow_rule_can_hold) with how many grids listing it
+// finds, as sets that rarely close may have none at all; each in
+// every_operator_set's order. Only the reserve is listed: listing every set
+// built from the corner takes three times as long, and no other set of a
+// narrow rule is in doubt, as a drawn set gave grids.
 struct MeasuredSet {
   GridOperators ops;
   long count;
@@ -63,6 +68,7 @@ struct MeasuredSet {
 struct DrawingTables {
   std::vector<GridOperators> drawn;
   std::vector<MeasuredSet> expert;
+  std::vector<MeasuredSet> reserve_grids;
 };
 
 // The measures of each set depend on it and the seed alone: any number of

@@ -17,4 +17,13 @@ struct ExpertPuzzlesOfSet {
 extern const ExpertPuzzlesOfSet kExpertPuzzlesOfSets[];
 extern const std::size_t kExpertPuzzlesOfSetsCount;
 
+// A set that some narrow rule holds in reserve, and how many grids listing
+// it finds in all (0 for many).
+struct GridsOfSet {
+  const char* ops;
+  long grids;
+};
+extern const GridsOfSet kGridsOfSetsHeldInReserve[];
+extern const std::size_t kGridsOfSetsHeldInReserveCount;
+
 }  // namespace lettercross

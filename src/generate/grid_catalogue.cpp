@@ -2,24 +2,18 @@
 
 #include <numeric>
 
+#include "generate/grid_drawing.hpp"
+
 namespace lettercross {
 
-GridCatalogue::GridCatalogue(const std::vector<GridOperators>& sets, std::size_t first_reserve)
-    : sets_(sets),
-      first_reserve_(first_reserve),
-      listed_(sets.size()),
-      once_(new std::once_flag[sets.size()]),
-      grids_(sets.size()) {
+GridCatalogue::GridCatalogue(const std::vector<GridOperators>& sets)
+    : sets_(sets), listed_(sets.size()), once_(new std::once_flag[sets.size()]), grids_(sets.size()) {
   for (std::size_t i = 0; i < sets.size(); ++i) listed_[i] = built_from_the_corner(sets[i]);
 }
 
 const std::vector<GridNumbers>& GridCatalogue::grids(std::size_t set) const {
   std::call_once(once_[set], [&] {
-    if (set < first_reserve_) {
-      grids_[set] = corner_grids(sets_[set]);
-    } else {
-      grids_[set] = corner_grids_within(sets_[set], kMostStepsListingAReserveSet).value_or(std::vector<GridNumbers>{});
-    }
+    if (!known_to_have_no_grid(sets_[set])) grids_[set] = corner_grids(sets_[set]);
   });
   return grids_[set];
 }

@@ -21,28 +21,22 @@ namespace lettercross {
 // and the default rule 271.
 constexpr std::size_t kMostSetsOfANarrowRule = 32;
 
-// A set held in reserve (OperatorRule::reserve_sets) is listed within this
-// many steps or taken as having no grids: the reserve's two sets with grids
-// take under 8.2 million, while three without any take up to 500 million,
-// seconds each.
-constexpr long kMostStepsListingAReserveSet = 10'000'000;
-
 class GridCatalogue {
  public:
-  // The rule's sets, in its order: those from `first_reserve` on are held
-  // in reserve.
-  GridCatalogue(const std::vector<GridOperators>& sets, std::size_t first_reserve);
+  explicit GridCatalogue(const std::vector<GridOperators>& sets);
 
   // Whether the set of that index in the rule's list is catalogued.
   bool lists(std::size_t set) const { return listed_[set]; }
 
   // Every grid of a catalogued set (corner_grids), listed on the first call;
-  // safe to call from several threads at once.
+  // safe to call from several threads at once. A set the drawing tables
+  // know to have none (known_to_have_no_grid) is not listed: some rare sets
+  // held in reserve take seconds to find nothing, where a set with grids
+  // is listed to its end however long that takes.
   const std::vector<GridNumbers>& grids(std::size_t set) const;
 
  private:
   std::vector<GridOperators> sets_;
-  std::size_t first_reserve_;
   std::vector<bool> listed_;
   std::unique_ptr<std::once_flag[]> once_;
   mutable std::vector<std::vector<GridNumbers>> grids_;

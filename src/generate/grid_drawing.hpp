@@ -11,4 +11,8 @@ namespace lettercross {
 
 bool drawn_in_runs(const GridOperators& ops);
 
+// Whether the set is one a narrow rule holds in reserve and listing it
+// whole found no grid: a run never lists it again, which took up to seconds.
+bool known_to_have_no_grid(const GridOperators& ops);
+
 }  // namespace lettercross

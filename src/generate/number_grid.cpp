@@ -1,7 +1,5 @@
 #include "generate/number_grid.hpp"
 
-#include <limits>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -176,6 +174,44 @@ bool n1_outgrows(const GridOperators& ops, const CornerBuilt& least) {
 constexpr int kLeastCorner = 2;
 constexpr int kMostCorner = 99;
 
+// Whether the two equations that a fixed N5 (or, going through N9, a fixed
+// N9) settles alone - row 2 and column 2 (row 3 and column 3) - state one
+// fact twice, so that no grid with it follows the rules.
+bool settled_equations_restate(const GridOperators& ops, const CornerBuilt& b, std::int64_t fixed, std::int64_t n6,
+                               std::int64_t n8, bool through_n9) {
+  const auto relation = [&ops](int e, std::int64_t left, std::int64_t right, std::int64_t result) {
+    return normal_relation(ops[e], static_cast<int>(left), static_cast<int>(right), static_cast<int>(result));
+  };
+  if (through_n9) return relation(2, b.n7, n8, fixed) == relation(5, b.n3, n6, fixed);
+  return relation(1, b.n4, fixed, n6) == relation(4, b.n2, fixed, n8);
+}
+
+// For a catalogue, every grid with this N6, N8 and N5 (going through N9,
+// this N9) where row 1 and column 1 agree whatever the other number is.
+// Where the operators read the same down as across (x--x--), N6 = N8 makes
+// row 2 the same fact as column 2 for every such N5, and going through
+// every N9 took minutes to find no grid. Kept apart from the search for the
+// one number that agrees, which every draw runs.
+template <typename KeepIfWhole>
+void keep_every_other(const GridOperators& ops, std::int64_t fixed, std::int64_t n6, std::int64_t n8,
+                      std::int64_t last_other, bool through_n9, long& steps, const KeepIfWhole& keep_if_whole) {
+  const auto grid_at = [&](std::int64_t other) {
+    return through_n9 ? build_from_corner(ops, other, n6, n8, fixed) : build_from_corner(ops, fixed, n6, n8, other);
+  };
+  if (settled_equations_restate(ops, grid_at(1), fixed, n6, n8, through_n9)) return;
+  for (std::int64_t each = 1; each <= last_other; ++each, ++steps) {
+    // The numbers built grow with the other number: past four digits, none
+    // further fits.
+    const CornerBuilt b = grid_at(each);
+    if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
+    if (through_n9) {
+      keep_if_whole(each, fixed);
+    } else {
+      keep_if_whole(fixed, each);
+    }
+  }
+}
+
 // Every grid with this N6 and N8 whose N1 agrees, in the order of N5 (or
 // N9): for each N5 the disagreement is linear in N9, so the one N9 is a
 // division. Where row 1 and column 1 agree whatever the other number is, a
@@ -238,18 +274,7 @@ void corner_grids_of_pair(const GridOperators& ops, std::int64_t n6, std::int64_
       const std::int64_t last_other = through_n9 ? last_n5 : last_n9;
       if (at_zero == 0 && random != nullptr) other = random->between(1, static_cast<int>(last_other));
       if (at_zero == 0 && random == nullptr) {
-        for (std::int64_t each = 1; each <= last_other; ++each, ++steps) {
-          // The numbers built grow with the other number: past four
-          // digits, none further fits.
-          const CornerBuilt b = through_n9 ? build_from_corner(ops, each, n6, n8, fixed)
-                                           : build_from_corner(ops, fixed, n6, n8, each);
-          if (std::max({b.n2, b.n3, b.n4, b.n7, first_number(ops, b)}) > kLargestNumber) break;
-          if (through_n9) {
-            keep_if_whole(each, fixed);
-          } else {
-            keep_if_whole(fixed, each);
-          }
-        }
+        keep_every_other(ops, fixed, n6, n8, last_other, through_n9, steps, keep_if_whole);
         continue;
       }
     } else if (at_zero % slope == 0) {
@@ -369,17 +394,10 @@ bool built_from_the_corner(const GridOperators& ops) {
 }
 
 std::vector<GridNumbers> corner_grids(const GridOperators& ops) {
-  return *corner_grids_within(ops, std::numeric_limits<long>::max());
-}
-
-std::optional<std::vector<GridNumbers>> corner_grids_within(const GridOperators& ops, long most_steps) {
   std::vector<GridNumbers> grids;
   long steps = 0;
   for (int n6 = kLeastCorner; n6 <= kMostCorner; ++n6) {
-    for (int n8 = kLeastCorner; n8 <= kMostCorner; ++n8) {
-      corner_grids_of_pair(ops, n6, n8, nullptr, grids, steps);
-      if (steps > most_steps) return std::nullopt;
-    }
+    for (int n8 = kLeastCorner; n8 <= kMostCorner; ++n8) corner_grids_of_pair(ops, n6, n8, nullptr, grids, steps);
   }
   return grids;
 }

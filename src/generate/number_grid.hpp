@@ -65,8 +65,4 @@ bool built_from_the_corner(const GridOperators &ops);
 // some may have several solutions. Only for sets built from the corner.
 std::vector<GridNumbers> corner_grids(const GridOperators &ops);
 
-// The same, or nothing once listing them has taken more than `most_steps`
-// steps (counted as draw_numbers counts them, so any machine agrees).
-std::optional<std::vector<GridNumbers>> corner_grids_within(const GridOperators &ops, long most_steps);
-
 }  // namespace lettercross

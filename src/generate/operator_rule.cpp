@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "generate/grid_catalogue.hpp"
@@ -71,26 +72,52 @@ OperatorRule holding_rare_sets_in_reserve(OperatorRule rule) {
   return rule;
 }
 
+// The rule of an --ops value before its sets are listed: exactly the kinds
+// named, drawn where `drawn` says, with a narrow rule's reserve.
+OperatorRule rule_of_kinds(const std::string& ops, const std::function<bool(const GridOperators&)>& drawn) {
+  OperatorRule rule;
+  for (const char c : ops) rule.allowed[index_of(op_code(c))] = true;
+  rule.allowed[index_of(OpCode::kNone)] = false;
+  for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
+  const auto weight = [&drawn](const GridOperators& set) { return drawn(set) ? 1 : 0; };
+  return holding_rare_sets_in_reserve(drawing_by(rule, weight));
+}
+
 }  // namespace
 
 OperatorRule operator_rule(const std::optional<std::string>& ops) {
-  OperatorRule rule;
   if (!ops) {
+    OperatorRule rule;
     for (const OpCode kind : kKinds) rule.allowed[index_of(kind)] = true;
     rule.fewest_kinds = 3;
     return drawing_only(rule, drawn_in_runs);
   }
-  for (const char c : *ops) rule.allowed[index_of(op_code(c))] = true;
-  rule.allowed[index_of(OpCode::kNone)] = false;
-  for (const OpCode kind : kKinds) rule.fewest_kinds += rule.allowed[index_of(kind)] ? 1 : 0;
-  return listing_narrow_sets(holding_rare_sets_in_reserve(drawing_only(rule, drawn_in_runs)));
+  return listing_narrow_sets(rule_of_kinds(*ops, drawn_in_runs));
+}
+
+std::vector<GridOperators> sets_a_narrow_rule_can_hold(const std::function<bool(const GridOperators&)>& drawn) {
+  std::set<GridOperators> held;
+  for (unsigned kinds = 1; kinds < 16; ++kinds) {
+    std::string ops;
+    for (unsigned k = 0; k < 4; ++k) {
+      if ((kinds >> k) & 1u) ops += op_char(kKinds[k]);
+    }
+    const OperatorRule rule = rule_of_kinds(ops, drawn);
+    if (!rule.reserve_sets) continue;
+    for (const OperatorRule::DrawnSet& set : *rule.reserve_sets) held.insert(set.ops);
+  }
+  std::vector<GridOperators> in_order;
+  for (const GridOperators& ops : every_operator_set()) {
+    if (held.count(ops) != 0) in_order.push_back(ops);
+  }
+  return in_order;
 }
 
 OperatorRule listing_narrow_sets(OperatorRule rule) {
   if (rule.drawn_sets->size() > kMostSetsOfANarrowRule) return rule;
   std::vector<GridOperators> listed;
   for (std::size_t set = 0; set < listed_set_count(rule); ++set) listed.push_back(listed_set(rule, set));
-  rule.catalogue = std::make_shared<const GridCatalogue>(listed, rule.drawn_sets->size());
+  rule.catalogue = std::make_shared<const GridCatalogue>(listed);
   return rule;
 }
 

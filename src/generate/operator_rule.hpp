@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ OperatorRule drawing_weighted(OperatorRule rule, int (*weight)(const GridOperato
 // narrow (draws at most kMostSetsOfANarrowRule sets, as --ops values with
 // one or two kinds do); else the rule as it is.
 OperatorRule listing_narrow_sets(OperatorRule rule);
+
+// Every set that the narrow rule of some --ops value holds in reserve when
+// `drawn` says which sets runs draw, in every_operator_set's order: the sets
+// whose grids the drawing tables count.
+std::vector<GridOperators> sets_a_narrow_rule_can_hold(const std::function<bool(const GridOperators&)>& drawn);
 
 // How many sets a rule's catalogue indexes: its drawn sets, then its reserve.
 std::size_t listed_set_count(const OperatorRule& rule);

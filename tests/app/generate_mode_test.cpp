@@ -221,6 +221,28 @@ TEST(GenerateMode, ARunWhoseOperatorsRunOutOfGridsSaysHowManyExist) {
   EXPECT_NE(outcome.err.find(" different grids with one solution; stopped after "), std::string::npos) << outcome.err;
 }
 
+// -: has more sets than ":" alone, some held in reserve that have no grid
+// at all; its run makes every grid with one solution once and stops with
+// the count of them, which is as many puzzles as it wrote.
+TEST(GenerateMode, ARunOfDifferencesAndQuotientsStopsWhereItsGridsRunOut) {
+  Options options = generate_options(100000, 3);
+  options.ops = "-:";
+  const RunOutcome outcome = run(options);
+  EXPECT_EQ(outcome.status, kExitFailure);
+  const std::string said = "the sets drawn for these operators give only ";
+  const std::size_t at = outcome.err.find(said);
+  ASSERT_NE(at, std::string::npos) << outcome.err;
+  const long grids = std::stol(outcome.err.substr(at + said.size()));
+  EXPECT_GT(grids, 10000);
+  EXPECT_LT(grids, 100000);
+  EXPECT_NE(outcome.err.find(" different grids with one solution; stopped after " + std::to_string(grids) + " puzzles"),
+            std::string::npos)
+      << outcome.err;
+  std::size_t puzzles = 0;
+  for (std::size_t blank = 0; (blank = outcome.out.find("\r\n\r\n", blank)) != std::string::npos; blank += 4) ++puzzles;
+  EXPECT_EQ(static_cast<long>(puzzles) + 1, grids);
+}
+
 TEST(GenerateMode, NeverOverwritesAndThenWritesNothing) {
   for (const bool answers : {false, true}) {
     SCOPED_TRACE(answers ? "answers.lst is there" : "puzzle-002.txt is there");

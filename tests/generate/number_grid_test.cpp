@@ -72,14 +72,5 @@ TEST(NumberGridTest, GridsBuiltFromTheCornerCloseOften) {
   }
 }
 
-// Listing within a budget gives the whole list or nothing, never a part.
-TEST(NumberGridTest, ListingWithinABudgetGivesEveryGridOrNothing) {
-  const GridOperators ops = {kBy, kMinus, kMinus, kBy, kMinus, kBy};
-  const std::vector<GridNumbers> every = corner_grids(ops);
-  ASSERT_FALSE(every.empty());
-  EXPECT_EQ(corner_grids_within(ops, 10'000'000), every);
-  EXPECT_EQ(corner_grids_within(ops, 1000), std::nullopt);
-}
-
 }  // namespace
 }  // namespace lettercross

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "generate/drawing_measures.hpp"
 
@@ -23,6 +24,17 @@ std::string typed(const GridOperators& ops) {
   std::string text;
   for (const lettercross::OpCode op : ops) text += lettercross::op_char(op);
   return text;
+}
+
+void write_reserve_grids(std::ostream& out, const std::vector<lettercross::MeasuredSet>& sets) {
+  out << "// Every set some narrow rule holds in reserve, listed whole: how many grids\n"
+      << "// it has.\n"
+      << "const GridsOfSet kGridsOfSetsHeldInReserve[] = {";
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    out << (i % 6 == 0 ? "\n    " : " ") << "{\"" << typed(sets[i].ops) << "\", " << sets[i].count << "},";
+  }
+  out << "\n};\n"
+      << "const std::size_t kGridsOfSetsHeldInReserveCount = " << sets.size() << ";\n\n";
 }
 
 std::string tables_source(const lettercross::DrawingTables& tables, std::uint64_t seed) {
@@ -48,8 +60,9 @@ std::string tables_source(const lettercross::DrawingTables& tables, std::uint64_
         << "},";
   }
   out << "\n};\n"
-      << "const std::size_t kExpertPuzzlesOfSetsCount = " << tables.expert.size() << ";\n\n"
-      << "}  // namespace lettercross\n";
+      << "const std::size_t kExpertPuzzlesOfSetsCount = " << tables.expert.size() << ";\n\n";
+  write_reserve_grids(out, tables.reserve_grids);
+  out << "}  // namespace lettercross\n";
   return out.str();
 }
 
