@@ -14,38 +14,37 @@ constexpr int kPowerOfTen[] = {1, 10, 100, 1000};
 
 bool is_letter(LetterCode code) { return code < kLetterCount; }
 
-// p + q + carry in = s + 10 x carry out for one column of a sum; the last
-// column's result goes on above it in full.
-LinearRelation column_equation(const GridView& view, const Relation& relation, const RelationColumn& column) {
-  LinearRelation equation;
-  for (const int n : {relation.p, relation.q}) {
-    const LetterCode code = code_at(view.number[static_cast<std::size_t>(n)], column.column);
-    if (is_letter(code)) add_term(equation, code, 1);
-  }
-  const NumberView& result = view.number[static_cast<std::size_t>(relation.s)];
+// Each code a column of a sum reads, with its weight in the column's
+// equation: +1 for each term's digit, -1 for the result's; in the sum's last
+// column the result goes on above it in full, each place ten times the one
+// below.
+template <typename Take>
+void for_each_column_code(const GridView& view, const Relation& relation, const RelationColumn& column,
+                          const Take& take) {
+  for (const int n : {relation.p, relation.q}) take(code_at(view.number[static_cast<std::size_t>(n)], column.column), 1);
   const int top = column.carry_out < 0 ? 3 : column.column;
   for (int place = column.column; place <= top; ++place) {
-    const LetterCode code = code_at(result, place);
-    if (is_letter(code)) add_term(equation, code, -kPowerOfTen[place - column.column]);
+    take(code_at(view.number[static_cast<std::size_t>(relation.s)], place), -kPowerOfTen[place - column.column]);
   }
+}
+
+// p + q + carry in = s + 10 x carry out for one column of a sum.
+LinearRelation column_equation(const GridView& view, const Relation& relation, const RelationColumn& column) {
+  LinearRelation equation;
+  for_each_column_code(view, relation, column, [&](LetterCode code, int weight) {
+    if (is_letter(code)) add_term(equation, code, weight);
+  });
   equation.constant = 10L * std::max(column.carry_out, 0) - column.carry_in;
   return equation;
 }
 
-// The letters a column reads, its result's places above it too in the
-// sum's last column.
+// The letters a column reads, even one on both sides, which drops out of
+// its equation.
 void add_column_letters(const GridView& view, const Relation& relation, const RelationColumn& column,
                         std::vector<int>& letters) {
-  std::vector<LetterCode> codes;
-  for (const int n : {relation.p, relation.q})
-    codes.push_back(code_at(view.number[static_cast<std::size_t>(n)], column.column));
-  const int top = column.carry_out < 0 ? 3 : column.column;
-  for (int place = column.column; place <= top; ++place) {
-    codes.push_back(code_at(view.number[static_cast<std::size_t>(relation.s)], place));
-  }
-  for (const LetterCode code : codes) {
+  for_each_column_code(view, relation, column, [&](LetterCode code, int) {
     if (is_letter(code) && std::find(letters.begin(), letters.end(), code) == letters.end()) letters.push_back(code);
-  }
+  });
 }
 
 // The digits each letter of the relations takes in some way they all hold,
@@ -58,16 +57,13 @@ std::optional<RelationSolutions> solve(const std::vector<LinearRelation>& relati
   return solutions;
 }
 
-// What the column's own check sees: its carry in, any carry out.
+// What the column's own check sees: its carry in, any carry out (the sum's
+// last column has none).
 std::optional<Domains> check_support(const GridView& view, const Relation& relation, RelationColumn column,
                                      const Domains& domains) {
-  if (column.carry_out < 0) {
-    const auto solutions = solve({with_known_digits(column_equation(view, relation, column), domains)}, domains, 0);
-    if (!solutions) return std::nullopt;
-    return solutions->supported;
-  }
+  const bool last = column.carry_out < 0;
   Domains either{};
-  for (const int out : {0, 1}) {
+  for (int out = last ? -1 : 0; out <= (last ? -1 : 1); ++out) {
     column.carry_out = out;
     const auto solutions = solve({with_known_digits(column_equation(view, relation, column), domains)}, domains, 0);
     if (!solutions) return std::nullopt;
